@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it incrementally, then runs the
+# program or the tests.
+#   ./setup.sh run [ARGS...]   install, build, start zelvaronix
+#   ./setup.sh test            install, build, run every test
+#   ./setup.sh build           install and build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_DIR=${ZDM_BUILD_DIR:-build}
+PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libgl-dev libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
+  qtkeychain-qt6-dev libsecret-1-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  yt-dlp ffmpeg sound-theme-freedesktop
+  nginx-light gnome-keyring dbus dbus-daemon xvfb xauth curl
+)
+
+install_packages() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+build() {
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+# Tests that start the real executable run it as this unprivileged user,
+# because the program refuses to run as root.
+ensure_test_user() {
+  if [ "$(id -u)" -eq 0 ] && ! id zdmtest >/dev/null 2>&1; then
+    useradd --system --create-home --home-dir /var/lib/zdmtest --shell /bin/sh zdmtest
+  fi
+}
+
+command=${1:-run}
+shift || true
+install_packages
+build
+case "$command" in
+  build) ;;
+  run)
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+      exec runuser -u "$SUDO_USER" -- "$BUILD_DIR/bin/zelvaronix" "$@"
+    fi
+    exec "$BUILD_DIR/bin/zelvaronix" "$@"
+    ;;
+  test)
+    ensure_test_user
+    cd "$BUILD_DIR"
+    exec ctest --output-on-failure --timeout 600 -j "$(nproc)"
+    ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac

@@ -1,0 +1,151 @@
+#include "settings.h"
+
+#include "support/constants.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+std::unique_ptr<QSettings> openSettings()
+{
+    return std::make_unique<QSettings>(kOrganization, kApplication);
+}
+
+const std::vector<std::pair<QString, QString>> &defaultShortcuts()
+{
+    static const std::vector<std::pair<QString, QString>> shortcuts = {
+        {QStringLiteral("delete_shortcut"), QStringLiteral("Ctrl+D")},
+        {QStringLiteral("remove_shortcut"), QStringLiteral("Ctrl+R")},
+        {QStringLiteral("add_new_download_shortcut"), QStringLiteral("Ctrl+N")},
+        {QStringLiteral("import_text_shortcut"), QStringLiteral("Ctrl+O")},
+        {QStringLiteral("video_finder_shortcut"), QStringLiteral("Ctrl+V")},
+        {QStringLiteral("quit_shortcut"), QStringLiteral("Ctrl+Q")},
+        {QStringLiteral("hide_window_shortcut"), QStringLiteral("Ctrl+W")},
+        {QStringLiteral("move_up_selection_shortcut"), QStringLiteral("Ctrl+Up")},
+        {QStringLiteral("move_down_selection_shortcut"), QStringLiteral("Ctrl+Down")},
+    };
+    return shortcuts;
+}
+
+std::pair<QString, QString> defaultStyleAndColorScheme(const PlatformInfo &platform, const QStringList &qt_styles)
+{
+    static const QStringList qt_desktops = {QStringLiteral("kde"),     QStringLiteral("lxqt"),
+                                            QStringLiteral("paperde"), QStringLiteral("plainde"),
+                                            QStringLiteral("thedesk"), QStringLiteral("lumina")};
+    const QString system = QStringLiteral("System");
+    if (Os::UNIX_LIKE.contains(platform.os)) {
+        if (platform.desktop && qt_desktops.contains(*platform.desktop))
+            return {system, system};
+        if (qt_styles.contains(QStringLiteral("Adwaita"), Qt::CaseInsensitive))
+            return {QStringLiteral("Adwaita"), system};
+    } else if (platform.os == Os::OSX) {
+        if (qt_styles.contains(QStringLiteral("macOS"), Qt::CaseInsensitive))
+            return {QStringLiteral("macOS"), system};
+    }
+    return {QStringLiteral("Fusion"), QStringLiteral("Dark Fusion")};
+}
+
+QVariantMap returnDefaultSettings(const PlatformInfo &platform, const QStringList &qt_styles, const QString &home)
+{
+    const auto [style, color_scheme] = defaultStyleAndColorScheme(platform, qt_styles);
+    const QString yes = QStringLiteral("yes");
+    const QString no = QStringLiteral("no");
+    QString download_path = QDir(home).filePath(QStringLiteral("Downloads/Zelvaronix"));
+    if (platform.os == Os::WINDOWS)
+        download_path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+
+    QVariantMap defaults = {
+        {QStringLiteral("locale"), QStringLiteral("en_US")},
+        {QStringLiteral("toolbar_icon_size"), 32},
+        {QStringLiteral("wait-queue"), QVariantList{0, 0}},
+        {QStringLiteral("awake"), no},
+        {QStringLiteral("custom-font"), no},
+        {QStringLiteral("subfolder"), yes},
+        {QStringLiteral("startup"), no},
+        {QStringLiteral("show-progress"), yes},
+        {QStringLiteral("show-menubar"), no},
+        {QStringLiteral("show-sidepanel"), yes},
+        {QStringLiteral("notification"), QStringLiteral("Native notification")},
+        {QStringLiteral("after-dialog"), yes},
+        {QStringLiteral("tray-icon"), yes},
+        {QStringLiteral("browser-zelvaronix"), yes},
+        {QStringLiteral("hide-window"), yes},
+        {QStringLiteral("max-tries"), 5},
+        {QStringLiteral("retry-wait"), 1},
+        {QStringLiteral("timeout"), 5},
+        {QStringLiteral("connections"), 64},
+        {QStringLiteral("download_path"), download_path},
+        {QStringLiteral("sound"), yes},
+        {QStringLiteral("sound-volume"), 100},
+        {QStringLiteral("chunk-size"), 100},
+        {QStringLiteral("style"), style},
+        {QStringLiteral("color-scheme"), color_scheme},
+        {QStringLiteral("icons"), QStringLiteral("Papirus")},
+        {QStringLiteral("font"), QStringLiteral("Ubuntu")},
+        {QStringLiteral("font-size"), 9},
+        {QStringLiteral("video_finder/max_links"), QStringLiteral("3")},
+        {QStringLiteral("dont-check-certificate"), no},
+    };
+    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
+        defaults.insert(QStringLiteral("column") + QString::number(column), yes);
+    for (const auto &[key, sequence] : defaultShortcuts())
+        defaults.insert(QStringLiteral("shortcuts/") + key, sequence);
+    return defaults;
+}
+
+QVariantMap returnDefaultSettings(const QStringList &qt_styles)
+{
+    return returnDefaultSettings(osAndDesktopEnvironment(), qt_styles, QDir::homePath());
+}
+
+void fillDefaultSettings(QSettings &settings, const QVariantMap &defaults)
+{
+    settings.beginGroup(QStringLiteral("settings"));
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        if (!settings.contains(it.key()))
+            settings.setValue(it.key(), it.value());
+    }
+    const QString download_path = settings.value(QStringLiteral("download_path")).toString();
+    if (!QFileInfo(download_path).isDir())
+        settings.setValue(QStringLiteral("download_path"), defaults.value(QStringLiteral("download_path")));
+    settings.endGroup();
+    settings.sync();
+}
+
+int settingInt(const QSettings &settings, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = settings.value(key).toString().trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+bool settingFlag(const QSettings &settings, const QString &key, bool fallback)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return fallback;
+    return value.toString() == u"yes"_s;
+}
+
+QString settingText(const QSettings &settings, const QString &key, const QString &fallback)
+{
+    const QVariant value = settings.value(key);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+QList<int> settingIntList(const QSettings &settings, const QString &key, const QList<int> &fallback)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return fallback;
+    QList<int> numbers;
+    const QStringList texts = value.toStringList();
+    for (const QString &text : texts)
+        numbers << text.trimmed().toInt();
+    return numbers;
+}
+
+}  // namespace zdm
