@@ -1,0 +1,73 @@
+#pragma once
+// Keeps the passwords of request records out of the download database.
+//
+// Each secret is filed under the download's gid and the record's field name
+// ("proxy_passwd", "download_passwd"). Two places can hold it:
+//   SecretService  the desktop's freedesktop secret service (through libsecret),
+//                  in its default collection.
+//   EncryptedFile  a file in the configuration folder, each value encrypted
+//                  (XChaCha20-Poly1305) with a random per-user key kept in a
+//                  second file; both files are readable by their owner only.
+// Automatic uses the secret service when one answers at the first use and
+// the encrypted file otherwise (also for a value the service refuses to keep).
+// The environment variable ZDM_CREDENTIAL_BACKEND ("secret-service", "file"
+// or "auto"), read once, chooses the backend of defaultStore().
+//
+// Secrets are never logged and never appear in error messages. All members
+// are safe to call from several threads. Failures throw zdm::DatabaseError.
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace zdm {
+
+class CredentialStore {
+public:
+    enum class Backend { Automatic, SecretService, EncryptedFile };
+
+    // `config_folder` holds the encrypted file and its key (default: the
+    // configuration folder). `application` keeps this store's entries apart
+    // from other stores in the same secret service or folder.
+    explicit CredentialStore(Backend backend = Backend::Automatic, const QString &config_folder = QString(),
+                             const QString &application = QStringLiteral("zelvaronix_download_manager"));
+    ~CredentialStore();
+    CredentialStore(const CredentialStore &) = delete;
+    CredentialStore &operator=(const CredentialStore &) = delete;
+
+    // The store of the configuration folder with the backend that
+    // ZDM_CREDENTIAL_BACKEND names (automatic when unset). One per process.
+    static std::shared_ptr<CredentialStore> defaultStore();
+
+    // The backend in use: SecretService or EncryptedFile (an automatic store
+    // decides at its first use).
+    Backend activeBackend();
+
+    // Keeps `secret` under (gid, field); an empty secret removes the entry.
+    void store(const QString &gid, const QString &field, const QString &secret);
+    std::optional<QString> lookup(const QString &gid, const QString &field);
+    void remove(const QString &gid, const QString &field);
+    // Every entry of `gid`.
+    void removeGid(const QString &gid);
+    // Every entry of this store.
+    void removeAll();
+
+    // Paths of the encrypted file and of its key.
+    QString secretsFilePath() const;
+    QString keyFilePath() const;
+
+private:
+    class SecretServiceBackend;
+    class FileBackend;
+    bool useSecretService();
+
+    std::mutex mutex_;
+    Backend requested_;
+    std::optional<bool> secret_service_answers_;
+    std::unique_ptr<SecretServiceBackend> secret_service_;
+    std::unique_ptr<FileBackend> file_;
+};
+
+}  // namespace zdm

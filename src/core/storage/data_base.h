@@ -1,0 +1,247 @@
+#pragma once
+// The program's three databases.
+//
+//   ZelvaronixDB  "zelvaronix.db" in the configuration folder: categories and
+//                 their ordered download lists, the download rows, the request
+//                 record of each download and the two media-job tables.
+//   TempDB        in memory: which downloads and queues run in this process and
+//                 where each stands with a pending shutdown request.
+//   PluginsDB     "plugins.db" in the scratch folder: links that another process
+//                 (a second start, a browser) hands to the running instance.
+//
+// Threads: one object may be used from any number of threads at once; each
+// object runs one operation at a time (operations block until it is free).
+// Processes: several processes may open the same file. A busy time-out makes an
+// operation wait for another process's writer instead of failing, and every
+// operation that reads and then writes does so in one immediate transaction.
+//
+// Errors: every operation throws zdm::DatabaseError when SQL fails (a missing
+// table, a broken file, a violated key, a closed connection) or when the
+// credential store cannot keep a password. The operation's transaction is then
+// rolled back and the object is free again. Searches that find nothing give
+// std::nullopt, false or an empty list; they never throw for a missing row.
+//
+// Every value reaches SQL as a bound parameter.
+
+#include "storage/record.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace zdm {
+
+class CredentialStore;
+
+namespace detail {
+class Connection;
+}
+
+// A failed database or credential-store operation. `code()` is SQLite's
+// extended result code, or 0 when the failure did not come from SQLite.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const std::string &what, int code = 0) : std::runtime_error(what), code_(code) {}
+    int code() const noexcept { return code_; }
+    // A primary key, unique or foreign key rule refused the change.
+    bool isConstraintViolation() const noexcept { return (code_ & 0xff) == 19; }
+
+private:
+    int code_;
+};
+
+// Records keyed by gid, kept in the order the table holds them.
+class GidRecordMap {
+public:
+    using Entry = std::pair<QString, Record>;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    // Appends; a key already present keeps its place and gets the new record.
+    void insert(const QString &gid, Record record);
+    bool contains(const QString &gid) const { return index_.contains(gid); }
+    const Record *find(const QString &gid) const;
+    std::optional<Record> value(const QString &gid) const;
+    QStringList keys() const;
+    qsizetype size() const { return static_cast<qsizetype>(entries_.size()); }
+    bool isEmpty() const { return entries_.empty(); }
+    const_iterator begin() const { return entries_.cbegin(); }
+    const_iterator end() const { return entries_.cend(); }
+
+private:
+    std::vector<Entry> entries_;
+    QHash<QString, qsizetype> index_;
+};
+
+// A row of the category table. `fields` holds the text columns by name
+// ("category", "start_time_enable", "start_time", "end_time_enable",
+// "end_time", "reverse", "limit_enable", "limit_value", "after_download");
+// `gid_list` the category's downloads in order.
+//   Read:   every field is present and gid_list is always set.
+//   Insert: a missing field takes the value a new queue gets ("no", "0:0",
+//           "0K"); a missing gid_list is the empty list.
+//   Update: a missing field or one without value is left unchanged, and so is
+//           the list when gid_list is not set.
+// On insert and update, fields["gid_list"] may also carry the list as list
+// text; it is used when the gid_list member is not set.
+struct CategoryRecord {
+    Record fields;
+    std::optional<QStringList> gid_list;
+};
+
+// The gids of all media jobs, in table order.
+struct VideoFinderGids {
+    QStringList all;    // each job's video gid followed by its audio gid
+    QStringList video;  // the video gids
+    QStringList audio;  // the audio gids
+};
+
+inline constexpr const char *kDataBaseFileName = "zelvaronix.db";
+inline constexpr const char *kPluginsDataBaseFileName = "plugins.db";
+inline constexpr const char *kScratchFolderName = "zelvaronix_tmp";
+inline constexpr const char *kPluginReadyMarker = "zelvaronix-plugin-ready";
+inline constexpr const char *kShowWindowMarker = "show-window";
+
+inline constexpr const char *kAllDownloads = "All Downloads";
+inline constexpr const char *kSingleDownloads = "Single Downloads";
+inline constexpr const char *kScheduledDownloads = "Scheduled Downloads";
+
+// The scratch folder "zelvaronix_tmp" in the configuration folder, and the
+// paths of the hand-off database and of the two marker files in it.
+QString scratchFolder();
+QString pluginsDataBasePath();
+QString pluginReadyMarkerPath();
+QString showWindowMarkerPath();
+
+// The download database.
+class ZelvaronixDB {
+public:
+    // Opens (and creates) `file_path`, by default "zelvaronix.db" in the
+    // configuration folder; ":memory:" gives a private in-memory database.
+    // Passwords go to `credentials`; without one, the default store of the
+    // configuration folder (CredentialStore::defaultStore()) is used.
+    explicit ZelvaronixDB(const QString &file_path = QString(), std::shared_ptr<CredentialStore> credentials = nullptr);
+    ~ZelvaronixDB();
+    ZelvaronixDB(const ZelvaronixDB &) = delete;
+    ZelvaronixDB &operator=(const ZelvaronixDB &) = delete;
+
+    // Lifecycle
+    void createTables();
+    void closeConnections();
+
+    // Inserting
+    void insertInCategoryTable(const CategoryRecord &dict_);
+    void insertInDownloadTable(const RecordList &list_);
+    void insertInAddLinkTable(const RecordList &list_);
+    void insertInVideoFinderTable(const RecordList &list_);
+    void insertInVideoFinderTable2(const Record &dict_);
+
+    // Reading
+    std::optional<Record> searchGidInDownloadTable(const QString &gid);
+    GidRecordMap returnItemsInDownloadTable(const std::optional<QString> &category = std::nullopt);
+    std::optional<Record> searchGidInAddLinkTable(const QString &gid);
+    bool searchLinkInAddLinkTable(const QString &link);
+    std::optional<Record> searchGidInVideoFinderTable(const QString &gid);
+    std::optional<Record> searchGidInVideoFinderTable2(const QString &gid);
+    std::optional<CategoryRecord> searchCategoryInCategoryTable(const QString &category);
+    QStringList categoriesList();
+    QStringList findActiveDownloads(const std::optional<QString> &category = std::nullopt);
+    VideoFinderGids returnVideoFinderGids();
+
+    // Updating
+    void updateDownloadTable(const RecordList &list_);
+    void updateCategoryTable(const QList<CategoryRecord> &list_);
+    void updateAddLinkTable(const RecordList &list_);
+    void updateVideoFinderTable(const RecordList &list_);
+    void updateVideoFinderTable2(const Record &dict_);
+    void setDefaultGidInAddlinkTable(const QString &gid, bool start_time = false, bool end_time = false,
+                                     bool after_download = false);
+    void setDBTablesToDefaultValue();
+
+    // Deleting
+    void deleteItemInDownloadTable(const QString &gid, const QString &category);
+    // Throws std::invalid_argument for the three fixed categories.
+    void deleteCategory(const QString &category);
+    void resetDataBase();
+
+    // Upgrading databases made by older versions
+    void correctDataBase();
+    void correctDataBaseForVersion410();
+    void correctDataBaseForVersion411();
+    // Moves passwords that an older version left in the request records into
+    // the credential store and empties their columns. Returns how many moved.
+    int movePasswordsToCredentialStore();
+
+    // The credential store that keeps this database's passwords.
+    CredentialStore &credentialStore() const { return *credentials_; }
+
+private:
+    void insertAddLinkRows(const RecordList &list_);
+    void updateAddLinkRow(const Record &record);
+    void forgetPasswords(const QStringList &gids);
+
+    std::unique_ptr<detail::Connection> conn_;
+    std::shared_ptr<CredentialStore> credentials_;
+};
+
+// The session tables of this process, in memory.
+class TempDB {
+public:
+    TempDB();
+    ~TempDB();
+    TempDB(const TempDB &) = delete;
+    TempDB &operator=(const TempDB &) = delete;
+
+    void createTables();
+    // Adds (empty, gid, "active", empty). Throws DatabaseError with
+    // isConstraintViolation() when the gid is already there.
+    void insertInSingleTable(const QString &gid);
+    // Adds (empty, category, empty). Throws like insertInSingleTable when the
+    // row exists.
+    void insertInQueueTable(const QString &category);
+    // Partial update of "shutdown" and "status" of the row of record["gid"].
+    void updateSingleTable(const Record &dict_);
+    // Partial update of "shutdown" of the row of record["category"].
+    void updateQueueTable(const Record &dict_);
+    // {"shutdown", "status"}; shutdown has no value when empty.
+    std::optional<Record> returnGid(const QString &gid);
+    // {"shutdown"}; no value when empty.
+    std::optional<Record> returnCategory(const QString &category);
+    void resetDataBase();
+    void closeConnections();
+
+private:
+    std::unique_ptr<detail::Connection> conn_;
+};
+
+// The link hand-off table between processes.
+class PluginsDB {
+public:
+    // Opens (and creates) `file_path`, by default pluginsDataBasePath(); the
+    // folder is created when missing.
+    explicit PluginsDB(const QString &file_path = QString());
+    ~PluginsDB();
+    PluginsDB(const PluginsDB &) = delete;
+    PluginsDB &operator=(const PluginsDB &) = delete;
+
+    void createTables();
+    // Each record: link, referer, load_cookies, user_agent, header, out
+    // (missing ones are written empty), stored with status "new", in list
+    // order, in one transaction.
+    void insertInPluginsTable(const RecordList &list_);
+    // The rows still "new", in row order, as records of the six fields above;
+    // exactly those rows are marked "old" in the same transaction.
+    RecordList returnNewLinks();
+    void deleteOldLinks();
+    void closeConnections();
+
+private:
+    std::unique_ptr<detail::Connection> conn_;
+};
+
+}  // namespace zdm
