@@ -35,6 +35,10 @@
 #include <utility>
 #include <vector>
 
+namespace SQLite {
+class Database;
+}
+
 namespace zdm {
 
 class CredentialStore;
@@ -181,8 +185,8 @@ public:
     CredentialStore &credentialStore() const { return *credentials_; }
 
 private:
-    void insertAddLinkRows(const RecordList &list_);
-    void updateAddLinkRow(const Record &record);
+    void insertAddLinkRows(SQLite::Database &db, const RecordList &list_);
+    void updateAddLinkRow(SQLite::Database &db, const Record &record);
     void forgetPasswords(const QStringList &gids);
 
     std::unique_ptr<detail::Connection> conn_;

@@ -1,0 +1,138 @@
+// CredentialStore: picks the backend and moves between them.
+
+#include "storage/credential_store.h"
+
+#include "storage/credential_backends.h"
+#include "storage/data_base.h"
+#include "support/logger.h"
+#include "support/useful_tools.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+namespace {
+
+CredentialStore::Backend backendFromEnvironment()
+{
+    const QString name = qEnvironmentVariable("ZDM_CREDENTIAL_BACKEND").trimmed().toLower();
+    if (name == u"secret-service")
+        return CredentialStore::Backend::SecretService;
+    if (name == u"file")
+        return CredentialStore::Backend::EncryptedFile;
+    return CredentialStore::Backend::Automatic;
+}
+
+}  // namespace
+
+CredentialStore::CredentialStore(Backend backend, const QString &config_folder, const QString &application)
+    : requested_(backend),
+      secret_service_(std::make_unique<SecretServiceBackend>(application)),
+      file_(std::make_unique<FileBackend>(config_folder.isEmpty() ? determineConfigFolder() : config_folder,
+                                          application))
+{
+}
+
+CredentialStore::~CredentialStore() = default;
+
+std::shared_ptr<CredentialStore> CredentialStore::defaultStore()
+{
+    static const std::shared_ptr<CredentialStore> store = std::make_shared<CredentialStore>(backendFromEnvironment());
+    return store;
+}
+
+bool CredentialStore::useSecretService()
+{
+    if (requested_ != Backend::Automatic)
+        return requested_ == Backend::SecretService;
+    if (!secret_service_answers_) {
+        secret_service_answers_ = secret_service_->answers();
+        if (!*secret_service_answers_)
+            sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
+    }
+    return *secret_service_answers_;
+}
+
+CredentialStore::Backend CredentialStore::activeBackend()
+{
+    std::lock_guard lock(mutex_);
+    return useSecretService() ? Backend::SecretService : Backend::EncryptedFile;
+}
+
+void CredentialStore::store(const QString &gid, const QString &field, const QString &secret)
+{
+    if (secret.isEmpty()) {
+        remove(gid, field);
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    if (useSecretService()) {
+        try {
+            secret_service_->store(gid, field, secret);
+            if (requested_ == Backend::Automatic)
+                file_->clear(gid, field);  // an older copy kept while the service was away
+            return;
+        } catch (const DatabaseError &) {
+            if (requested_ == Backend::SecretService)
+                throw;
+            sendToLog(u"The secret service refused a password; it is kept encrypted in the configuration folder"
+                      u" - GID: "_s + gid,
+                      u"ERROR");
+        }
+    }
+    file_->store(gid, field, secret);
+}
+
+std::optional<QString> CredentialStore::lookup(const QString &gid, const QString &field)
+{
+    std::lock_guard lock(mutex_);
+    if (useSecretService()) {
+        try {
+            if (std::optional<QString> secret = secret_service_->lookup(gid, field))
+                return secret;
+        } catch (const DatabaseError &) {
+            if (requested_ == Backend::SecretService)
+                throw;
+        }
+    }
+    if (requested_ == Backend::SecretService)
+        return std::nullopt;
+    return file_->lookup(gid, field);
+}
+
+void CredentialStore::remove(const QString &gid, const QString &field)
+{
+    if (gid.isEmpty())
+        return;  // an empty gid would match every entry
+    std::lock_guard lock(mutex_);
+    if (useSecretService())
+        secret_service_->clear(gid, field);
+    if (requested_ != Backend::SecretService)
+        file_->clear(gid, field);
+}
+
+void CredentialStore::removeGid(const QString &gid)
+{
+    remove(gid, QString());
+}
+
+void CredentialStore::removeAll()
+{
+    std::lock_guard lock(mutex_);
+    if (useSecretService())
+        secret_service_->clear();
+    if (requested_ != Backend::SecretService)
+        file_->clear();
+}
+
+QString CredentialStore::secretsFilePath() const
+{
+    return file_->dataPath();
+}
+
+QString CredentialStore::keyFilePath() const
+{
+    return file_->keyPath();
+}
+
+}  // namespace zdm

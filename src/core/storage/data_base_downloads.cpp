@@ -1,0 +1,156 @@
+// ZelvaronixDB: the download table and the lists that follow it.
+
+#include "storage/data_base.h"
+#include "storage/data_base_internal.h"
+#include "storage/sql_connection.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+namespace {
+
+const QStringList &activeStatuses()
+{
+    static const QStringList statuses = {u"downloading"_s, u"waiting"_s, u"scheduled"_s, u"paused"_s};
+    return statuses;
+}
+
+QString selectDownloads(const QString &where)
+{
+    return u"SELECT "_s + detail::joinedColumns(downloadTableFields()) + u" FROM download_db_table"_s + where +
+           u" ORDER BY rowid"_s;
+}
+
+}  // namespace
+
+void ZelvaronixDB::insertInDownloadTable(const RecordList &list_)
+{
+    for (const Record &record : list_) {
+        detail::requiredKey(record, u"gid"_s, "insertInDownloadTable");
+        detail::requiredKey(record, u"category"_s, "insertInDownloadTable");
+    }
+    conn_->run([&](SQLite::Database &db) {
+        detail::WriteTransaction transaction(db);
+        const QStringList &names = downloadTableFields();
+        SQLite::Statement insert(db, detail::utf8(u"INSERT INTO download_db_table ("_s + detail::joinedColumns(names) +
+                                                  u") VALUES ("_s + detail::placeholders(names.size()) + u")"_s));
+        // New gids per category, in list order; categories in order of first use.
+        QStringList categories;
+        QHash<QString, QStringList> added;
+        QStringList all;
+        for (const Record &record : list_) {
+            for (int i = 0; i < names.size(); ++i)
+                detail::bindValue(insert, i + 1, record.value(names.at(i)));
+            insert.exec();
+            insert.reset();
+            const QString gid = **record.constFind(u"gid"_s);
+            const QString category = **record.constFind(u"category"_s);
+            if (!added.contains(category))
+                categories << category;
+            added[category] << gid;
+            all << gid;
+        }
+        const QString all_downloads = QString::fromLatin1(kAllDownloads);
+        detail::appendToGidList(db, all_downloads, all);
+        for (const QString &category : std::as_const(categories)) {
+            if (category != all_downloads)
+                detail::appendToGidList(db, category, added.value(category));
+        }
+        transaction.commit();
+    });
+}
+
+std::optional<Record> ZelvaronixDB::searchGidInDownloadTable(const QString &gid)
+{
+    return conn_->run([&](SQLite::Database &db) -> std::optional<Record> {
+        SQLite::Statement select(db, detail::utf8(selectDownloads(u" WHERE gid = ?"_s)));
+        detail::bindText(select, 1, gid);
+        if (!select.executeStep())
+            return std::nullopt;
+        return detail::rowRecord(select, downloadTableFields());
+    });
+}
+
+GidRecordMap ZelvaronixDB::returnItemsInDownloadTable(const std::optional<QString> &category)
+{
+    return conn_->run([&](SQLite::Database &db) {
+        SQLite::Statement select(db, detail::utf8(selectDownloads(category ? u" WHERE category = ?"_s : QString())));
+        if (category)
+            detail::bindText(select, 1, *category);
+        const QStringList &names = downloadTableFields();
+        const int gid_column = static_cast<int>(names.indexOf(u"gid"_s));
+        GidRecordMap rows;
+        while (select.executeStep()) {
+            Record record = detail::rowRecord(select, names);
+            rows.insert(detail::columnText(select.getColumn(gid_column)), std::move(record));
+        }
+        return rows;
+    });
+}
+
+QStringList ZelvaronixDB::findActiveDownloads(const std::optional<QString> &category)
+{
+    return conn_->run([&](SQLite::Database &db) {
+        QString sql = u"SELECT gid FROM download_db_table WHERE status IN (?, ?, ?, ?)"_s;
+        if (category)
+            sql += u" AND category = ?"_s;
+        SQLite::Statement select(db, detail::utf8(sql + u" ORDER BY rowid"_s));
+        int index = 1;
+        for (const QString &status : activeStatuses())
+            detail::bindText(select, index++, status);
+        if (category)
+            detail::bindText(select, index, *category);
+        QStringList gids;
+        while (select.executeStep())
+            gids << detail::columnText(select.getColumn(0));
+        return gids;
+    });
+}
+
+void ZelvaronixDB::updateDownloadTable(const RecordList &list_)
+{
+    conn_->run([&](SQLite::Database &db) {
+        QStringList columns = downloadTableFields();
+        columns.removeAll(u"gid"_s);
+        QString sql = u"UPDATE download_db_table SET "_s;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i)
+                sql += u", "_s;
+            sql += columns.at(i) + u" = coalesce(?, "_s + columns.at(i) + u')';
+        }
+        sql += u" WHERE gid = ?"_s;
+
+        detail::WriteTransaction transaction(db);
+        SQLite::Statement update(db, detail::utf8(sql));
+        for (const Record &record : list_) {
+            const Value gid = record.value(u"gid"_s);
+            if (!gid)
+                continue;
+            int index = 1;
+            for (const QString &column : std::as_const(columns))
+                detail::bindValue(update, index++, record.value(column));
+            detail::bindText(update, index, *gid);
+            update.exec();
+            update.reset();
+        }
+        transaction.commit();
+    });
+}
+
+void ZelvaronixDB::deleteItemInDownloadTable(const QString &gid, const QString &category)
+{
+    conn_->run([&](SQLite::Database &db) {
+        detail::WriteTransaction transaction(db);
+        SQLite::Statement remove(db, "DELETE FROM download_db_table WHERE gid = ?");
+        detail::bindText(remove, 1, gid);
+        remove.exec();
+        detail::removeFromGidList(db, category, {gid});
+        if (category != QLatin1StringView(kAllDownloads))
+            detail::removeFromGidList(db, QString::fromLatin1(kAllDownloads), {gid});
+        transaction.commit();
+        forgetPasswords({gid});
+    });
+}
+
+}  // namespace zdm

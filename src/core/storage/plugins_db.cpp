@@ -1,0 +1,103 @@
+// PluginsDB: links handed from another process to the running instance.
+
+#include "storage/data_base.h"
+#include "storage/sql_connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+namespace {
+
+const QStringList &linkFields()
+{
+    static const QStringList fields = {u"link"_s,       u"referer"_s, u"load_cookies"_s,
+                                       u"user_agent"_s, u"header"_s,  u"out"_s};
+    return fields;
+}
+
+QString openPath(const QString &file_path)
+{
+    const QString path = file_path.isEmpty() ? pluginsDataBasePath() : file_path;
+    if (path != u":memory:")
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+}  // namespace
+
+PluginsDB::PluginsDB(const QString &file_path)
+    : conn_(std::make_unique<detail::Connection>(openPath(file_path), detail::Connection::Journal::WriteAhead))
+{
+}
+
+PluginsDB::~PluginsDB() = default;
+
+void PluginsDB::createTables()
+{
+    conn_->run([](SQLite::Database &db) {
+        db.exec("CREATE TABLE IF NOT EXISTS plugins_db_table("
+                "ID INTEGER PRIMARY KEY, link TEXT, referer TEXT, load_cookies TEXT, user_agent TEXT, "
+                "header TEXT, out TEXT, status TEXT)");
+    });
+}
+
+void PluginsDB::insertInPluginsTable(const RecordList &list_)
+{
+    conn_->run([&](SQLite::Database &db) {
+        detail::WriteTransaction transaction(db);
+        SQLite::Statement insert(db, "INSERT INTO plugins_db_table (link, referer, load_cookies, user_agent, header, "
+                                     "out, status) VALUES (?, ?, ?, ?, ?, ?, 'new')");
+        for (const Record &record : list_) {
+            for (int i = 0; i < linkFields().size(); ++i)
+                detail::bindText(insert, i + 1, record.value(linkFields().at(i)).value_or(QString()));
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    });
+}
+
+RecordList PluginsDB::returnNewLinks()
+{
+    return conn_->run([](SQLite::Database &db) {
+        // The write lock is taken before reading: no other process can add a
+        // row between the read and the marking, and a row added after the
+        // commit is still "new" for the next call.
+        detail::WriteTransaction transaction(db);
+        RecordList links;
+        QList<qint64> ids;
+        SQLite::Statement select(db, "SELECT ID, link, referer, load_cookies, user_agent, header, out "
+                                     "FROM plugins_db_table WHERE status = 'new' ORDER BY ID");
+        while (select.executeStep()) {
+            ids << select.getColumn(0).getInt64();
+            Record record;
+            for (int i = 0; i < linkFields().size(); ++i)
+                record.insert(linkFields().at(i), detail::columnValue(select.getColumn(i + 1)));
+            links << record;
+        }
+        SQLite::Statement mark(db, "UPDATE plugins_db_table SET status = 'old' WHERE ID = ?");
+        for (const qint64 id : std::as_const(ids)) {
+            mark.bind(1, static_cast<int64_t>(id));
+            mark.exec();
+            mark.reset();
+        }
+        transaction.commit();
+        return links;
+    });
+}
+
+void PluginsDB::deleteOldLinks()
+{
+    conn_->run([](SQLite::Database &db) { db.exec("DELETE FROM plugins_db_table WHERE status = 'old'"); });
+}
+
+void PluginsDB::closeConnections()
+{
+    conn_->close();
+}
+
+}  // namespace zdm

@@ -1,0 +1,94 @@
+#include "storage/sql_connection.h"
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm::detail {
+
+Connection::Connection(const QString &path, Journal journal) : path_(path)
+{
+    try {
+        db_ = std::make_unique<SQLite::Database>(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kBusyTimeoutMs);
+        db_->exec("PRAGMA foreign_keys=ON");
+        if (journal == Journal::WriteAhead && path != u":memory:"_s) {
+            // Readers then never wait for a writer in another process, and a
+            // writer waits for the other writer (busy time-out) instead of
+            // failing. Falls back to the default journal on file systems
+            // without shared memory.
+            SQLite::Statement mode(*db_, "PRAGMA journal_mode=WAL");
+            (void)mode.executeStep();
+        }
+    } catch (const SQLite::Exception &e) {
+        throw DatabaseError(e.what(), e.getExtendedErrorCode());
+    }
+}
+
+SQLite::Database &Connection::database()
+{
+    if (!db_)
+        throw DatabaseError("the database connection is closed", SQLITE_MISUSE);
+    return *db_;
+}
+
+void Connection::close()
+{
+    std::lock_guard lock(mutex_);
+    db_.reset();
+}
+
+std::string utf8(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void bindText(SQLite::Statement &statement, int index, const QString &text)
+{
+    statement.bind(index, utf8(text));
+}
+
+void bindValue(SQLite::Statement &statement, int index, const Value &value)
+{
+    if (value)
+        bindText(statement, index, *value);
+    else
+        statement.bind(index);
+}
+
+Value columnValue(const SQLite::Column &column)
+{
+    if (column.isNull())
+        return std::nullopt;
+    return columnText(column);
+}
+
+QString columnText(const SQLite::Column &column)
+{
+    // The text first, then its length: SQLite converts on the first call.
+    const char *data = column.getText();
+    return QString::fromUtf8(data, column.getBytes());
+}
+
+Record rowRecord(SQLite::Statement &statement, const QStringList &names)
+{
+    Record record;
+    for (int i = 0; i < names.size(); ++i)
+        record.insert(names.at(i), columnValue(statement.getColumn(i)));
+    return record;
+}
+
+QString joinedColumns(const QStringList &names)
+{
+    return names.join(u", "_s);
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    marks.fill(u"?"_s, count);
+    return marks.join(u", "_s);
+}
+
+}  // namespace zdm::detail
