@@ -147,8 +147,8 @@ TEST(ControlFile, UnusableFilesMeanNothingToResume)
     ControlData data;
     data.file_name = u"a"_s;
     QByteArray compact = serializeControl(data);
+    compact.replace("\"ETag\": null,", "");
     compact.replace("\n", "").replace("  ", "");
-    compact.replace("\"ETag\":null,", "");
     const auto parsed = parseControl(compact);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_FALSE(parsed->has_etag_key);
