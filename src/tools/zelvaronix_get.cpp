@@ -8,6 +8,7 @@
 #include "engine/download_link.h"
 #include "engine/session_host.h"
 #include "settings/settings.h"
+#include "storage/credential_store.h"
 #include "storage/data_base.h"
 #include "support/constants.h"
 #include "support/useful_tools.h"
@@ -38,7 +39,9 @@ void onSignal(int signal_number) { g_signal.store(signal_number); }
 // enter the user's download list.
 class ToolHost final : public SessionHost {
 public:
-    ToolHost() : database_(u":memory:"_s)
+    // Passwords stay in this process; the user's credential store is not touched.
+    ToolHost()
+        : database_(u":memory:"_s, std::make_shared<CredentialStore>(CredentialStore::Backend::EncryptedFile))
     {
         database_.createTables();
         temp_.createTables();
