@@ -238,3 +238,27 @@ TEST(RunCommand, MissingProgramEmptyListAndTimeLimit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestLauncher, NamesItselfAndPassesArgumentsOn)
+{
+    const QString source = QString::fromUtf8(ZDM_TEST_LAUNCHER_TEMPLATE);
+    const QString dir = test::makeScratchDir(u"build tree "_s);
+    const QString launcher = test::writeFile(dir + u"/test"_s, test::readFile(source));
+    ASSERT_FALSE(test::readFile(launcher).isEmpty());
+    QFile::setPermissions(launcher, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    test::writeFile(dir + u"/zelvaronix"_s, "#!/bin/sh\nprintf '%s|' \"$ZELVARONIX_TEST_LAUNCHER\" \"$@\"\n");
+    QFile::setPermissions(dir + u"/zelvaronix"_s,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const CommandResult run = runCommand({launcher, u"--link"_s, u"a b"_s});
+    ASSERT_TRUE(run.succeeded()) << run.standard_error.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.standard_output), launcher + u"|--link|a b|"_s);
+
+    // The program started that way counts as a test-launcher start.
+    StartInfo start{Os::LINUX, dir + u"/zelvaronix"_s, dir + u"/zelvaronix"_s, launcher};
+    EXPECT_TRUE(execPathFor(start).test);
+}
+
+}  // namespace
