@@ -191,7 +191,7 @@ bool setRegistryDefault(const QString &key, const QString &value)
                         nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return false;
     const std::wstring data = value.toStdWString();
-    const LSTATUS status = RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(data.c_str()),
+    const LONG status = RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE *>(data.c_str()),
                                           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(handle);
     return status == ERROR_SUCCESS;

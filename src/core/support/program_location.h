@@ -24,13 +24,11 @@
 //  * Anything else is an installed program: outside programs come from the
 //    system's search path.
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
-
-class QProcess;
 
 namespace zdm {
 
