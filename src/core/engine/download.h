@@ -74,6 +74,7 @@ private:
     // Workers and helpers (download_workers.cpp).
     void runDownloadThreads();
     std::optional<int> askForNewPart();
+    bool hasClaimablePart() const;
     void threadHandler(int thread_number);
     void saveInfo();
     void downloadSpeed();

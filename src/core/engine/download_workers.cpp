@@ -266,11 +266,30 @@ void Download::runDownloadThreads()
     sampler_ = std::jthread([this] { downloadSpeed(); });
     workers_.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
-        if (t > 0)
+        if (t > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            // A worker started now would find nothing to claim and end at
+            // once; the workers already running finish the download.
+            if (!isActive() || !hasClaimablePart()) {
+                number_of_threads_ = t;
+                number_of_active_connections_ = t - finished_threads_.load();
+                break;
+            }
+        }
         workers_.emplace_back([this, t] { threadHandler(t); });
     }
     saver_ = std::jthread([this] { saveInfo(); });
+}
+
+bool Download::hasClaimablePart() const
+{
+    const std::lock_guard lock(parts_mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        const PartSlot &slot = download_infromation_list_[static_cast<std::size_t>(i)];
+        if (slot.state != u"downloading"_s && slot.state != u"complete"_s && slot.tries != max_tries_)
+            return true;
+    }
+    return false;
 }
 
 std::optional<int> Download::askForNewPart()
