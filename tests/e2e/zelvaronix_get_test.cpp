@@ -151,8 +151,9 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
         }
         const auto control = parseControl(readFile(control_path));
         ASSERT_TRUE(control.has_value()) << "after a kill at " << kill_after_ms << " ms";
-        if (last)
+        if (last) {
             EXPECT_LE(missingBytes(*control), missingBytes(*last));
+        }
         last = control;
     }
     ASSERT_LT(missingBytes(*last), size);

@@ -128,6 +128,7 @@ private:
     std::atomic<qint64> file_size_{-1};  // -1 while unknown
     std::atomic<qint64> downloaded_size_{0};
     std::atomic<int> finished_threads_{0};
+    std::atomic<int> started_threads_{0};  // workers actually started, at most number_of_threads_
     std::atomic<int> download_percent_{0};
     std::atomic<int> number_of_threads_{1};
     std::atomic<int> number_of_active_connections_{1};

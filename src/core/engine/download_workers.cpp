@@ -270,13 +270,11 @@ void Download::runDownloadThreads()
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             // A worker started now would find nothing to claim and end at
             // once; the workers already running finish the download.
-            if (!isActive() || !hasClaimablePart()) {
-                number_of_threads_ = t;
-                number_of_active_connections_ = t - finished_threads_.load();
+            if (!isActive() || !hasClaimablePart())
                 break;
-            }
         }
         workers_.emplace_back([this, t] { threadHandler(t); });
+        started_threads_ = t + 1;
     }
     saver_ = std::jthread([this] { saveInfo(); });
 }
@@ -447,9 +445,9 @@ void Download::checkDownloadProgress()
             download_percent_ = static_cast<int>(double(downloaded_size_.load()) / double(*size) * 100.0);
     };
     while (fileSize() != downloaded_size_.load() && isActive() &&
-           finished_threads_.load() < number_of_threads_.load()) {
+           finished_threads_.load() < started_threads_.load()) {
         percent();
-        number_of_active_connections_ = number_of_threads_.load() - finished_threads_.load();
+        number_of_active_connections_ = started_threads_.load() - finished_threads_.load();
         waitFor(1.0);
     }
     percent();

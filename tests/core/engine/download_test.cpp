@@ -28,48 +28,6 @@ namespace {
 
 constexpr qint64 MiB = 1048576;
 
-QString logText(const char *file)
-{
-    return QString::fromUtf8(readFile(determineConfigFolder() + u'/' + QString::fromLatin1(file)));
-}
-
-Record makeRecord(const QString &gid, const QString &link, const QString &folder, int connections)
-{
-    Record record;
-    for (const QString &key : addLinkFields())
-        record.insert(key, std::nullopt);
-    record[u"gid"_s] = gid;
-    record[u"link"_s] = link;
-    record[u"download_path"_s] = folder;
-    record[u"connections"_s] = QString::number(connections);
-    return record;
-}
-
-// Waits (polling like the main window) until `done` holds.
-bool waitUntil(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeout_ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-// A session running on its own DownloadLink thread, as the main window runs it.
-struct Running {
-    Running(EngineTestHost &host, const Record &record)
-        : download(record, host, text(record, u"gid"_s)), link(text(record, u"gid"_s), download, host)
-    {
-    }
-    void start() { link.start(); }
-    bool finish(int timeout_ms = 30000) { return link.wait(timeout_ms) && download.closeStatus(); }
-    Download download;
-    DownloadLink link;
-};
-
 class DownloadTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -2,12 +2,18 @@
 // A session host for tests: real databases in the test's folder, threads
 // and notifications recorded.
 
+#include "engine/download.h"
+#include "engine/download_link.h"
 #include "engine/session_host.h"
 #include "storage/credential_store.h"
 #include "storage/data_base.h"
 #include "test_env.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QThread>
+
+#include <functional>
 
 #include <mutex>
 
@@ -54,6 +60,48 @@ private:
     TempDB temp_;
     mutable std::mutex mutex_;
     QStringList notes_;
+};
+
+inline QString logText(const char *file)
+{
+    return QString::fromUtf8(readFile(determineConfigFolder() + QLatin1Char('/') + QString::fromLatin1(file)));
+}
+
+inline Record makeRecord(const QString &gid, const QString &link, const QString &folder, int connections)
+{
+    Record record;
+    for (const QString &key : addLinkFields())
+        record.insert(key, std::nullopt);
+    record[QStringLiteral("gid")] = gid;
+    record[QStringLiteral("link")] = link;
+    record[QStringLiteral("download_path")] = folder;
+    record[QStringLiteral("connections")] = QString::number(connections);
+    return record;
+}
+
+// Waits (polling like the main window) until `done` holds.
+inline bool waitUntil(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout_ms)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// A session running on its own DownloadLink thread, as the main window runs it.
+struct Running {
+    Running(EngineTestHost &host, const Record &record)
+        : download(record, host, text(record, QStringLiteral("gid"))), link(text(record, QStringLiteral("gid")), download, host)
+    {
+    }
+    void start() { link.start(); }
+    bool finish(int timeout_ms = 30000) { return link.wait(timeout_ms) && download.closeStatus(); }
+    Download download;
+    DownloadLink link;
 };
 
 }  // namespace zdm::test
