@@ -9,6 +9,9 @@
 int main(int argc, char **argv)
 {
     zdm::test::prepareTestHome();
+    // Windows are built off screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,153 @@
+#pragma once
+// One run of the program's own segmented HTTP downloader for one download:
+// probe, file name, control file and pre-sized output file, then up to 64
+// parts fetched over parallel connections, a saver, a speed sampler and the
+// progress watch that decides how it ends.
+
+#include "engine/control_file.h"
+#include "engine/download_session.h"
+#include "engine/http_session.h"
+
+#include <QString>
+#include <QTime>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace zdm {
+
+class SessionHost;
+
+enum class DownloadStatus { Waiting, Scheduled, Downloading, Paused, Stopped, Complete, Error };
+QString statusText(DownloadStatus status);
+
+// Minute of the day for an "H:M" text; no value when it is not one.
+std::optional<int> minuteOfDay(const QString &time_of_day);
+
+class Download : public DownloadSession {
+public:
+    Download(Record add_link_dictionary, SessionHost &host, QString gid);
+    ~Download() override;
+
+    void start() override;
+    Record tellStatus() const override;
+    void downloadPause() override;
+    void downloadUnpause() override;
+    void downloadStop() override;
+    void limitSpeed(int limit_value) override;
+    bool closeStatus() const override { return close_status_.load(); }
+
+    // The steps of the set-up, in the order start() calls them.
+    void createSession();
+    std::optional<qint64> getFileSize();
+    void setRetry();
+    void resumingSupport();
+    void getFileName();
+    void getFileTag();
+    void createControlFile();
+    void definePartSizes();
+
+    // Lets tests put the clock on the minute they need.
+    void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
+
+    DownloadStatus status() const { return download_status_.load(); }
+    QString filePath() const;
+    QString controlFilePath() const;
+    std::optional<qint64> fileSize() const;
+    qint64 downloadedSize() const { return downloaded_size_.load(); }
+    int numberOfThreads() const { return number_of_threads_.load(); }
+    int numberOfParts() const { return number_of_parts_; }
+    bool resuming() const { return resume_; }
+    bool rangeSupport() const { return resuming_suppurt_; }
+    double speedLimitPause() const { return sleep_for_speed_limiting_.load(); }
+    PartTable partTable() const;
+    QString errorMessage() const;
+    const HttpSession *httpSession() const { return session_.get(); }
+
+private:
+    // Workers and helpers (download_workers.cpp).
+    void runDownloadThreads();
+    std::optional<int> askForNewPart();
+    void threadHandler(int thread_number);
+    void saveInfo();
+    void downloadSpeed();
+    void checkDownloadProgress();
+    void endTimeWatcher();
+    void close();
+    void waitForStartTime();
+    ControlData controlSnapshot() const;
+    bool isActive() const;
+    void setStatus(DownloadStatus status);
+    void setError(FailureKind kind);
+    void fail(const QString &log_text);
+    // Sleeps up to `seconds`; wakes early when the status changes or a worker ends.
+    void waitFor(double seconds);
+    int currentMinute() const;
+
+    friend class PartSink;
+
+    SessionHost &host_;
+    Record record_;
+    const QString gid_;
+    const QString link_;
+    const QString name_;
+    const QString download_path_;
+    const QString start_time_;
+    const QString end_time_;
+
+    // Settings, read once when the session is made.
+    int timeout_ = 5;
+    int max_tries_ = 5;
+    int retry_wait_ = 1;
+    int chunk_bytes_ = 100 * 1024;
+    bool verify_certificate_ = true;
+
+    std::unique_ptr<HttpSession> session_;
+    ResponseHeaders file_header_;
+    std::optional<QString> etag_;
+    bool resuming_suppurt_ = false;
+    bool resume_ = false;
+    std::optional<ControlData> stored_control_;
+
+    mutable std::mutex fields_mutex_;  // guards the texts and the names below
+    std::optional<QString> file_name_;
+    QString file_path_;
+    QString control_json_file_path_;
+    QString error_message_;
+    QString download_speed_str_ = QStringLiteral("0");
+    QString eta_ = QStringLiteral("0");
+
+    std::atomic<DownloadStatus> download_status_{DownloadStatus::Waiting};
+    std::atomic<qint64> file_size_{-1};  // -1 while unknown
+    std::atomic<qint64> downloaded_size_{0};
+    std::atomic<int> finished_threads_{0};
+    std::atomic<int> download_percent_{0};
+    std::atomic<int> number_of_threads_{1};
+    std::atomic<int> number_of_active_connections_{1};
+    std::atomic<double> sleep_for_speed_limiting_{0.0};
+    std::atomic<bool> close_status_{false};
+    std::atomic<bool> setup_failed_{false};
+
+    mutable std::mutex parts_mutex_;  // the part table and its holders
+    PartTable download_infromation_list_;
+    int number_of_parts_ = 1;
+    std::array<int, kPartSlots> part_thread_dict_{};
+
+    std::mutex wake_mutex_;
+    std::condition_variable wake_;
+
+    std::vector<std::jthread> workers_;
+    std::jthread saver_;
+    std::jthread sampler_;
+    std::jthread end_time_watcher_;
+
+    std::function<QTime()> clock_ = [] { return QTime::currentTime(); };
+};
+
+}  // namespace zdm

@@ -1,0 +1,540 @@
+// The running part of a download: workers, saver, speed sampler, progress
+// watch, the end of the session and the control calls.
+
+#include "download.h"
+
+#include "engine/completion.h"
+#include "engine/session_host.h"
+#include "settings/settings.h"
+#include "storage/data_base.h"
+#include "support/logger.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+// Collects a response body into pieces of chunk-size bytes, writes each
+// piece at its place in the file and counts the bytes that are new for the
+// part. Only a response that starts where it was asked to is accepted.
+class PartSink final : public BodySink {
+public:
+    PartSink(Download &download, int index, int fd, qint64 first, qint64 count_from, qint64 count_to,
+             std::vector<char> &buffer)
+        : d_(download), index_(index), fd_(fd), first_(first), count_from_(count_from), count_to_(count_to),
+          buffer_(buffer)
+    {
+    }
+
+    bool begin(long status, const ResponseHeaders &headers) override
+    {
+        if (status == 206) {
+            const auto start = contentRangeStart(headers.value(u"Content-Range"_s).value_or(QString()));
+            if (!start || *start != first_) {
+                refuse_reason_ = u"the server answered with another range than the one asked for"_s;
+                return false;
+            }
+        } else if (first_ != 0) {
+            refuse_reason_ = u"the server ignored the requested range"_s;
+            return false;
+        }
+        write_offset_ = status == 206 ? first_ : 0;
+        return true;
+    }
+
+    bool data(const char *bytes, std::size_t length) override
+    {
+        while (length > 0) {
+            const std::size_t room = buffer_.size() - used_;
+            const std::size_t take = std::min(room, length);
+            std::memcpy(buffer_.data() + used_, bytes, take);
+            used_ += take;
+            bytes += take;
+            length -= take;
+            if (used_ == buffer_.size() && !flush())
+                return false;
+        }
+        return true;
+    }
+
+    bool stopRequested() const override { return !d_.isActive(); }
+
+    // Writes what is left of the last piece.
+    void finish()
+    {
+        if (used_ > 0 && !stopped_ && write_errno_ == 0 && !complete_)
+            flush();
+        used_ = 0;
+    }
+
+    qint64 counted() const { return counted_; }
+    bool stopped() const { return stopped_; }
+    int writeErrno() const { return write_errno_; }
+    const QString &refuseReason() const { return refuse_reason_; }
+
+private:
+    bool flush()
+    {
+        if (!d_.isActive()) {
+            stopped_ = true;
+            std::lock_guard lock(d_.parts_mutex_);
+            d_.download_infromation_list_[static_cast<std::size_t>(index_)].state = u"stopped"_s;
+            return false;
+        }
+        std::size_t done = 0;
+        while (done < used_) {
+            const ssize_t n = ::pwrite(fd_, buffer_.data() + done, used_ - done, write_offset_ + qint64(done));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                write_errno_ = errno;
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        // Only bytes beyond what the part already had count, so a transfer
+        // that starts earlier (a server without ranges) never counts twice.
+        const qint64 piece_end = write_offset_ + qint64(used_);
+        const qint64 fresh = std::max<qint64>(0, std::min(piece_end, count_to_) - std::max(write_offset_, count_from_));
+        if (fresh > 0) {
+            count_from_ += fresh;
+            counted_ += fresh;
+            {
+                std::lock_guard lock(d_.parts_mutex_);
+                d_.download_infromation_list_[static_cast<std::size_t>(index_)].downloaded += fresh;
+            }
+            d_.downloaded_size_ += fresh;
+        }
+        write_offset_ = piece_end;
+        used_ = 0;
+        if (count_from_ >= count_to_) {
+            complete_ = true;  // the part has all its bytes; a longer body is not needed
+            return false;
+        }
+        const double pause = d_.sleep_for_speed_limiting_.load();
+        if (pause > 0)
+            sleepWhileActive(pause);
+        while (d_.status() == DownloadStatus::Paused)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return d_.isActive() || (stopped_ = true, false);
+    }
+
+    void sleepWhileActive(double seconds)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        while (d_.isActive() && Clock::now() < until) {
+            const Clock::duration left = until - Clock::now();
+            std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(50)));
+        }
+    }
+
+    Download &d_;
+    const int index_;
+    const int fd_;
+    const qint64 first_;
+    qint64 count_from_;
+    const qint64 count_to_;
+    std::vector<char> &buffer_;
+    std::size_t used_ = 0;
+    qint64 write_offset_ = 0;
+    qint64 counted_ = 0;
+    bool stopped_ = false;
+    bool complete_ = false;
+    int write_errno_ = 0;
+    QString refuse_reason_;
+};
+
+bool Download::isActive() const
+{
+    const DownloadStatus s = download_status_.load();
+    return s == DownloadStatus::Downloading || s == DownloadStatus::Paused;
+}
+
+void Download::setStatus(DownloadStatus status)
+{
+    download_status_.store(status);
+    const std::lock_guard lock(wake_mutex_);
+    wake_.notify_all();
+}
+
+void Download::waitFor(double seconds)
+{
+    std::unique_lock lock(wake_mutex_);
+    wake_.wait_for(lock, std::chrono::duration<double>(seconds));
+}
+
+int Download::currentMinute() const
+{
+    const QTime now = clock_();
+    return now.hour() * 60 + now.minute();
+}
+
+void Download::start()
+{
+    createSession();
+    setStatus(start_time_.isEmpty() ? DownloadStatus::Waiting : DownloadStatus::Scheduled);
+    try {
+        host_.database().updateDownloadTable(
+            {Record{{u"gid"_s, gid_}, {u"status"_s, statusText(status())}, {u"last_try_date"_s, nowDate()}}});
+    } catch (const std::exception &e) {
+        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
+    }
+    if (!start_time_.isEmpty()) {
+        sendToLog(u"Download starts at "_s + start_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
+        waitForStartTime();
+        if (status() == DownloadStatus::Scheduled) {
+            try {
+                host_.database().setDefaultGidInAddlinkTable(gid_, true);
+            } catch (const std::exception &e) {
+                sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
+            }
+        }
+    }
+    if (status() == DownloadStatus::Stopped) {
+        sendToLog(u"Download Canceled"_s, u"DOWNLOADS");
+        session_.reset();
+        close_status_ = true;
+        return;
+    }
+    getFileSize();
+    setRetry();
+    // A stop or pause that came during the probe stays.
+    for (DownloadStatus expected : {DownloadStatus::Waiting, DownloadStatus::Scheduled}) {
+        if (download_status_.compare_exchange_strong(expected, DownloadStatus::Downloading))
+            break;
+    }
+    setStatus(download_status_.load());
+    if (!end_time_.isEmpty() && isActive())
+        end_time_watcher_ = std::jthread([this] { endTimeWatcher(); });
+    resumingSupport();
+    getFileName();
+    getFileTag();
+    createControlFile();
+    if (setup_failed_) {
+        if (status() != DownloadStatus::Stopped)
+            setStatus(DownloadStatus::Error);
+        sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
+    } else {
+        definePartSizes();
+        if (isActive())
+            runDownloadThreads();
+        checkDownloadProgress();
+    }
+    close();
+}
+
+void Download::waitForStartTime()
+{
+    const auto start = minuteOfDay(start_time_);
+    while (start && currentMinute() != *start && status() == DownloadStatus::Scheduled)
+        waitFor(2.1);
+}
+
+void Download::endTimeWatcher()
+{
+    sendToLog(u"End time is activated: "_s + end_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
+    const auto end = minuteOfDay(end_time_);
+    if (!end)
+        return;
+    while (currentMinute() != *end && isActive())
+        waitFor(2.1);
+    if (!isActive())
+        return;
+    sendToLog(u"Time is up! - GID:"_s + gid_, u"DOWNLOADS");
+    downloadStop();
+    try {
+        host_.database().setDefaultGidInAddlinkTable(gid_, false, true);
+    } catch (const std::exception &e) {
+        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
+    }
+}
+
+void Download::runDownloadThreads()
+{
+    if (!resuming_suppurt_)
+        number_of_threads_ = 1;
+    const int threads = number_of_threads_.load();
+    number_of_active_connections_ = threads;
+    sampler_ = std::jthread([this] { downloadSpeed(); });
+    workers_.reserve(static_cast<std::size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        if (t > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        workers_.emplace_back([this, t] { threadHandler(t); });
+    }
+    saver_ = std::jthread([this] { saveInfo(); });
+}
+
+std::optional<int> Download::askForNewPart()
+{
+    const std::lock_guard lock(parts_mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        PartSlot &slot = download_infromation_list_[static_cast<std::size_t>(i)];
+        if (slot.state != u"downloading"_s && slot.state != u"complete"_s && slot.tries != max_tries_) {
+            slot.state = u"downloading"_s;
+            slot.tries += 1;
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void Download::threadHandler(int thread_number)
+{
+    const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY);
+    if (fd < 0) {
+        setError(FailureKind::Other);
+        sendToLog(u"Error - "_s + QString::fromLocal8Bit(std::strerror(errno)) + u" - GID: "_s + gid_, u"ERROR");
+    }
+    HttpTransfer transfer(*session_);
+    std::vector<char> buffer(static_cast<std::size_t>(chunk_bytes_));
+    while (fd >= 0 && isActive()) {
+        const std::optional<int> claimed = askForNewPart();
+        if (!claimed)
+            break;
+        const int index = *claimed;
+        const auto at = static_cast<std::size_t>(index);
+        PartSlot slot;
+        {
+            const std::lock_guard lock(parts_mutex_);
+            part_thread_dict_[at] = thread_number;
+            slot = download_infromation_list_[at];
+        }
+        const std::optional<qint64> size = fileSize();
+        const qint64 end = size ? partEnd(download_infromation_list_, number_of_parts_, index, *size)
+                                : std::numeric_limits<qint64>::max();
+        const qint64 count_from = slot.start + slot.downloaded;
+        FailureKind kind = FailureKind::None;
+        QString why;
+        qint64 counted = 0;
+        bool finished_body = false;
+        if (count_from < end) {
+            const qint64 first = resuming_suppurt_ ? count_from : 0;
+            PartSink sink(*this, index, fd, first, count_from, end, buffer);
+            const TransferResult result =
+                transfer.get(link_, first, size ? std::optional<qint64>(end - 1) : std::nullopt, sink);
+            sink.finish();
+            counted = sink.counted();
+            if (sink.writeErrno() != 0) {
+                kind = FailureKind::Other;
+                why = QString::fromLocal8Bit(std::strerror(sink.writeErrno()));
+            } else if (result.refused) {
+                kind = FailureKind::Other;
+                why = sink.refuseReason();
+            } else if (result.failure != FailureKind::None && !sink.stopped()) {
+                kind = result.failure;
+                why = result.failure_text;
+            }
+            finished_body = kind == FailureKind::None && !sink.stopped() && !result.abandoned;
+        }
+        if (kind != FailureKind::None) {
+            setError(kind);
+            sendToLog(failureKindText(kind) + u" - "_s + why + u" - GID: "_s + gid_, u"ERROR");
+        }
+        const std::lock_guard lock(parts_mutex_);
+        PartSlot &current = download_infromation_list_[at];
+        if (size) {
+            current.state = current.start + current.downloaded >= end ? u"complete"_s : u"error"_s;
+        } else if (finished_body) {
+            file_size_ = downloaded_size_.load();
+            current.state = u"complete"_s;
+        } else {
+            current.state = u"error"_s;
+        }
+        // A transfer that ended early after bringing new bytes does not use up a try.
+        if (current.state == u"error"_s && counted > 0)
+            current.tries -= 1;
+        part_thread_dict_[at] = -1;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    finished_threads_ += 1;
+    const std::lock_guard lock(wake_mutex_);
+    wake_.notify_all();
+}
+
+ControlData Download::controlSnapshot() const
+{
+    ControlData data;
+    data.etag = etag_;
+    {
+        const std::lock_guard lock(fields_mutex_);
+        data.file_name = file_name_.value_or(QString());
+    }
+    data.file_size = fileSize();
+    const std::lock_guard lock(parts_mutex_);
+    data.number_of_parts = number_of_parts_;
+    data.parts = download_infromation_list_;
+    return data;
+}
+
+void Download::saveInfo()
+{
+    // Bytes reach the disk before the control file says they are there.
+    const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY);
+    while (isActive()) {
+        const ControlData snapshot = controlSnapshot();
+        if (fd >= 0)
+            ::fdatasync(fd);
+        writeControlFile(controlFilePath(), snapshot);
+        waitFor(1.0);
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void Download::downloadSpeed()
+{
+    using Clock = std::chrono::steady_clock;
+    qint64 last_bytes = downloaded_size_.load();
+    auto last_time = Clock::now();
+    bool first = true;
+    while (isActive()) {
+        const qint64 now_bytes = downloaded_size_.load();
+        const auto now = Clock::now();
+        const qint64 s = first ? 0 : now_bytes - last_bytes;
+        const double t = first ? 0.0 : std::chrono::duration<double>(now - last_time).count();
+        first = false;
+        const SizeText amount = humanReadableSize(double(s), SizeKind::Speed);
+        const double speed = t > 0 ? amount.number.toDouble() / t : 0.0;
+        double left = 0;
+        if (const auto size = fileSize(); size && s > 0 && t > 0)
+            left = double(*size - now_bytes) / (double(s) / t);
+        {
+            const std::lock_guard lock(fields_mutex_);
+            download_speed_str_ = shortDecimal(speed, 2) + u' ' + amount.unit + u"/s"_s;
+            eta_ = convertTime(left);
+        }
+        last_bytes = now_bytes;
+        last_time = now;
+        waitFor(2.0);
+    }
+}
+
+void Download::checkDownloadProgress()
+{
+    sendToLog(u"Download starts! - GID:"_s + gid_, u"DOWNLOADS");
+    auto percent = [this] {
+        const auto size = fileSize();
+        if (size && *size > 0)
+            download_percent_ = static_cast<int>(double(downloaded_size_.load()) / double(*size) * 100.0);
+    };
+    while (fileSize() != downloaded_size_.load() && isActive() &&
+           finished_threads_.load() < number_of_threads_.load()) {
+        percent();
+        number_of_active_connections_ = number_of_threads_.load() - finished_threads_.load();
+        waitFor(1.0);
+    }
+    percent();
+    number_of_active_connections_ = 0;
+    if (fileSize() == downloaded_size_.load()) {
+        setStatus(DownloadStatus::Complete);
+        sendToLog(u"Download complete. - GID: "_s + gid_, u"DOWNLOADS");
+    } else if (status() != DownloadStatus::Stopped) {
+        setStatus(DownloadStatus::Error);
+        sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
+    } else {
+        sendToLog(u"Download stopped. - GID: "_s + gid_, u"DOWNLOADS");
+    }
+}
+
+void Download::close()
+{
+    workers_.clear();  // joins every worker
+    if (saver_.joinable())
+        saver_.join();
+    if (status() == DownloadStatus::Complete) {
+        QFile::remove(controlFilePath());
+        const auto settings = openSettings();
+        QString final_path = filePath();
+        if (settingText(*settings, u"settings/download_path"_s) == download_path_) {
+            const QString name = controlSnapshot().file_name;
+            const QString target =
+                findDownloadPath(name, download_path_, settingText(*settings, u"settings/subfolder"_s));
+            CompletionContext context{gid_, filePath(), name, fileSize(),
+                                      [this](const QString &title, const QString &text, int ms, const QString &sign) {
+                                          host_.notifySend(title, text, ms, sign);
+                                      }};
+            final_path = downloadCompleteAction(context, target);
+        }
+        try {
+            if (host_.database().searchGidInAddLinkTable(gid_))
+                host_.database().updateAddLinkTable({Record{{u"gid"_s, gid_}, {u"download_path"_s, final_path}}});
+        } catch (const std::exception &e) {
+            sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
+        }
+    } else if (!setup_failed_ && !controlFilePath().isEmpty()) {
+        // The last state of the parts, so a later run fetches only what is missing.
+        writeControlFile(controlFilePath(), controlSnapshot());
+    }
+    if (sampler_.joinable())
+        sampler_.join();
+    if (end_time_watcher_.joinable())
+        end_time_watcher_.join();
+    session_.reset();
+    sendToLog(u"zelvaronix_lib is closed!"_s, u"DOWNLOADS");
+    close_status_ = true;
+}
+
+void Download::downloadPause()
+{
+    DownloadStatus expected = DownloadStatus::Downloading;
+    if (download_status_.compare_exchange_strong(expected, DownloadStatus::Paused))
+        setStatus(DownloadStatus::Paused);
+}
+
+void Download::downloadUnpause()
+{
+    DownloadStatus expected = DownloadStatus::Paused;
+    if (download_status_.compare_exchange_strong(expected, DownloadStatus::Downloading))
+        setStatus(DownloadStatus::Downloading);
+}
+
+void Download::downloadStop()
+{
+    DownloadStatus current = download_status_.load();
+    while (current != DownloadStatus::Complete && current != DownloadStatus::Error &&
+           current != DownloadStatus::Stopped) {
+        if (download_status_.compare_exchange_weak(current, DownloadStatus::Stopped)) {
+            setStatus(DownloadStatus::Stopped);
+            return;
+        }
+    }
+}
+
+void Download::limitSpeed(int limit_value)
+{
+    const int dial = std::clamp(limit_value, 0, 10);
+    sleep_for_speed_limiting_ = (10 - dial) * 0.005 * number_of_active_connections_.load();
+}
+
+Record Download::tellStatus() const
+{
+    const auto size = fileSize();
+    Record status;
+    status[u"gid"_s] = gid_;
+    {
+        const std::lock_guard lock(fields_mutex_);
+        status[u"file_name"_s] = file_name_;
+        status[u"rate"_s] = download_speed_str_;
+        status[u"estimate_time_left"_s] = eta_ == u"0s"_s ? QString() : eta_;
+        status[u"error"_s] = error_message_;
+    }
+    status[u"status"_s] = statusText(download_status_.load());
+    status[u"size"_s] = size ? humanReadableSize(double(*size)).text() : u" "_s;
+    status[u"downloaded_size"_s] = humanReadableSize(double(downloaded_size_.load())).text();
+    status[u"percent"_s] = QString::number(download_percent_.load()) + u'%';
+    status[u"connections"_s] = QString::number(number_of_active_connections_.load());
+    status[u"link"_s] = link_;
+    return status;
+}
+
+}  // namespace zdm

@@ -1,0 +1,28 @@
+#pragma once
+// File names for downloads: from a Content-Disposition header, made safe to
+// use inside the download folder, and shortened when too long.
+
+#include <QString>
+
+#include <optional>
+
+namespace zdm {
+
+// The filename parameter of a Content-Disposition value: the text after the
+// last "filename=", up to a ";" outside double quotes, trimmed, with one
+// pair of enclosing quotes removed. Empty when the header names no file.
+QString fileNameFromContentDisposition(const QString &value);
+
+// A bare file name that cannot leave the folder it is put in: the last path
+// component, without control characters. No value when nothing usable is
+// left ("", ".", "..").
+std::optional<QString> safeFileName(const QString &name);
+
+// Longest file name (in UTF-8 bytes) that file systems accept.
+inline constexpr qsizetype kMaxNameBytes = 255;
+
+// Shortens `name` by at least `excess` UTF-8 bytes, cutting the end of the
+// stem and keeping the extension; no value when the stem is too short.
+std::optional<QString> shortenFileName(const QString &name, qsizetype excess);
+
+}  // namespace zdm

@@ -1,0 +1,139 @@
+#pragma once
+// The HTTP session of one download: what every request shares (proxy, login,
+// headers, cookies, time-outs, certificate checking, connection retries),
+// and the per-worker transfer that keeps one connection for its whole life.
+
+#include "storage/record.h"
+#include "support/useful_tools.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace zdm {
+
+// What went wrong with a request, and the text shown for it.
+enum class FailureKind { None, Connection, Timeout, Request, Http, Other };
+QString failureKindText(FailureKind kind);
+
+struct ProxyConfig {
+    QString scheme;  // "http" or "socks5"
+    QString host;
+    QString port;
+    QString user;
+    QString password;
+
+    bool enabled() const { return !host.isEmpty(); }
+    // scheme://[user:password@]host:port. Holds the password: never log it.
+    QString address() const;
+};
+ProxyConfig proxyFromRecord(const Record &add_link_dictionary);
+
+// Response headers of the final response, looked up without regard to case.
+class ResponseHeaders {
+public:
+    void add(const QString &name, const QString &value);
+    std::optional<QString> value(const QString &name) const;
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+    const std::vector<std::pair<QString, QString>> &entries() const { return entries_; }
+
+private:
+    std::vector<std::pair<QString, QString>> entries_;
+};
+
+// Sets a request header, replacing one of the same name in any letter case.
+void setSessionHeader(HeaderMap &headers, const QString &name, const QString &value);
+
+struct SessionOptions {
+    ProxyConfig proxy;
+    QString auth_user;
+    QString auth_password;
+    HeaderMap headers;  // includes user-agent and referer
+    CookieJar cookies;
+    int timeout_seconds = 5;
+    bool verify_certificate = true;
+    int max_tries = 5;
+    int retry_wait_seconds = 1;
+};
+
+struct ProbeResult {
+    FailureKind failure = FailureKind::None;
+    QString failure_text;
+    long status = 0;
+    ResponseHeaders headers;  // empty when no response arrived
+};
+
+// Receives a response body. `begin` is called once with the final response
+// before its first byte (return false to refuse the response); `data` for
+// each block (return false to abandon the transfer).
+class BodySink {
+public:
+    virtual ~BodySink() = default;
+    virtual bool begin(long status, const ResponseHeaders &headers) = 0;
+    virtual bool data(const char *bytes, std::size_t length) = 0;
+    // Seconds of deliberate waiting (pause, speed limit) are not a stall.
+    virtual bool stopRequested() const { return false; }
+};
+
+struct TransferResult {
+    FailureKind failure = FailureKind::None;
+    QString failure_text;
+    long status = 0;
+    bool refused = false;    // begin() returned false
+    bool abandoned = false;  // data() returned false or a stop was requested
+    qint64 body_bytes = 0;
+};
+
+class HttpSession {
+public:
+    explicit HttpSession(SessionOptions options);
+    ~HttpSession();
+    HttpSession(const HttpSession &) = delete;
+    HttpSession &operator=(const HttpSession &) = delete;
+
+    const SessionOptions &options() const { return options_; }
+    // One HEAD request, following redirects, sent once.
+    ProbeResult head(const QString &url) const;
+    // From now on failed connection attempts are retried with back-off.
+    void setRetry(bool enabled) { retry_.store(enabled); }
+    bool retryEnabled() const { return retry_.load(); }
+
+    // Applies everything shared to a fresh or reused easy handle.
+    void configure(void *easy) const;
+    void *share() const { return share_; }
+
+private:
+    struct ShareLocks;
+    SessionOptions options_;
+    std::atomic<bool> retry_{false};
+    std::unique_ptr<ShareLocks> locks_;
+    void *share_ = nullptr;
+    void *header_list_ = nullptr;
+};
+
+// One connection's worth of requests for a worker; keeps its easy handle
+// (and so its connection) from part to part.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(const HttpSession &session);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer &) = delete;
+    HttpTransfer &operator=(const HttpTransfer &) = delete;
+
+    // GET with "Range: bytes=first-last" (open end without `last`).
+    TransferResult get(const QString &url, qint64 first, std::optional<qint64> last, BodySink &sink);
+
+private:
+    const HttpSession &session_;
+    void *easy_ = nullptr;
+};
+
+// Parses "bytes 100-199/1000" into its first byte.
+std::optional<qint64> contentRangeStart(const QString &content_range);
+
+}  // namespace zdm

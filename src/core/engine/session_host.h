@@ -1,0 +1,25 @@
+#pragma once
+// What a download session needs from the program that runs it: the
+// databases, a place to register threads so exit can wait for them, and a
+// way to tell the user something. The main window implements it; so do the
+// command-line downloader and the tests, in a few lines.
+
+#include <QString>
+
+class QThread;
+
+namespace zdm {
+
+class ZelvaronixDB;
+class TempDB;
+
+class SessionHost {
+public:
+    virtual ~SessionHost() = default;
+    virtual ZelvaronixDB &database() = 0;
+    virtual TempDB &tempDatabase() = 0;
+    virtual void registerThread(QThread *thread) = 0;
+    virtual void notifySend(const QString &title, const QString &text, int milliseconds, const QString &sign) = 0;
+};
+
+}  // namespace zdm

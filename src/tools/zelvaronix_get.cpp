@@ -1,0 +1,262 @@
+// zelvaronix-get: downloads one link with the program's own segmented
+// downloader, from the command line.
+//
+// Exit status: 0 complete, 1 error (the kind is printed), 2 usage error,
+// 3 stopped (Ctrl-C or SIGTERM; run the same command again to resume).
+
+#include "engine/download.h"
+#include "engine/download_link.h"
+#include "engine/session_host.h"
+#include "settings/settings.h"
+#include "storage/credential_store.h"
+#include "storage/data_base.h"
+#include "support/constants.h"
+#include "support/useful_tools.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace zdm;
+
+namespace {
+
+std::atomic<int> g_signal{0};
+
+void onSignal(int signal_number) { g_signal.store(signal_number); }
+
+// The downloads of this tool live in a database in memory: they never
+// enter the user's download list.
+class ToolHost final : public SessionHost {
+public:
+    // Passwords stay in this process; the user's credential store is not touched.
+    ToolHost()
+        : database_(u":memory:"_s, std::make_shared<CredentialStore>(CredentialStore::Backend::EncryptedFile))
+    {
+        database_.createTables();
+        temp_.createTables();
+    }
+    ZelvaronixDB &database() override { return database_; }
+    TempDB &tempDatabase() override { return temp_; }
+    void registerThread(QThread *) override {}
+    void notifySend(const QString &title, const QString &text, int, const QString &) override
+    {
+        QTextStream(stderr) << title << ": " << text << '\n';
+    }
+
+private:
+    ZelvaronixDB database_;
+    TempDB temp_;
+};
+
+QString readSecret(const char *variable, const QString &prompt)
+{
+    if (qEnvironmentVariableIsSet(variable))
+        return qEnvironmentVariable(variable);
+    if (!::isatty(STDIN_FILENO))
+        return QString();
+    QTextStream(stderr) << prompt << Qt::flush;
+    termios saved {};
+    const bool terminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    QTextStream(stderr) << '\n';
+    return QString::fromStdString(line);
+}
+
+QString newGid()
+{
+    QString gid;
+    for (int i = 0; i < 16; ++i)
+        gid += QString::number(QRandomGenerator::global()->bounded(16), 16);
+    return gid;
+}
+
+int usageError(const QString &message)
+{
+    QTextStream(stderr) << "zelvaronix-get: " << message << "\nTry 'zelvaronix-get --help'.\n";
+    return 2;
+}
+
+QString progressLine(const Record &status)
+{
+    QString line = text(status, u"percent"_s) + u"  "_s + text(status, u"downloaded_size"_s);
+    const QString size = text(status, u"size"_s).trimmed();
+    if (!size.isEmpty())
+        line += u" / "_s + size;
+    line += u"  "_s + text(status, u"rate"_s);
+    if (const QString left = text(status, u"estimate_time_left"_s); !left.isEmpty() && left != u"0"_s)
+        line += u"  ETA "_s + left;
+    line += u"  connections "_s + text(status, u"connections"_s);
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"zelvaronix-get"_s);
+    QCoreApplication::setApplicationVersion(Version::version_str);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Downloads URL with Zelvaronix Download Manager's segmented downloader.\n"
+        "Passwords come from ZELVARONIX_PASSWORD and ZELVARONIX_PROXY_PASSWORD, or a prompt on a terminal."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption folder(u"d"_s, u"Folder to download into (default: the current folder)."_s, u"DIR"_s);
+    const QCommandLineOption output(u"o"_s, u"Name of the downloaded file."_s, u"NAME"_s);
+    const QCommandLineOption connections(u"n"_s, u"Number of connections, 1 to 64."_s, u"N"_s);
+    const QCommandLineOption proxy(u"proxy"_s, u"Proxy address."_s, u"HOST:PORT"_s);
+    const QCommandLineOption proxy_type(u"proxy-type"_s, u"http, https or socks5."_s, u"TYPE"_s);
+    const QCommandLineOption proxy_user(u"proxy-user"_s, u"Proxy user name."_s, u"USER"_s);
+    const QCommandLineOption user(u"user"_s, u"User name for HTTP authentication."_s, u"USER"_s);
+    const QCommandLineOption header(u"H"_s, u"Extra request header (repeatable)."_s, u"Name: value"_s);
+    const QCommandLineOption agent(u"A"_s, u"User agent."_s, u"AGENT"_s);
+    const QCommandLineOption referer(u"referer"_s, u"Referer."_s, u"URL"_s);
+    const QCommandLineOption cookies(u"load-cookies"_s, u"Netscape cookie file."_s, u"FILE"_s);
+    const QCommandLineOption limit(u"limit"_s, u"Speed dial, 0 (slowest) to 10 (unlimited)."_s, u"0-10"_s);
+    const QCommandLineOption start_time(u"start"_s, u"Start at this time of day."_s, u"H:M"_s);
+    const QCommandLineOption end_time(u"end"_s, u"Stop at this time of day."_s, u"H:M"_s);
+    const QCommandLineOption quiet(u"q"_s, u"No progress output."_s);
+    parser.addOptions({folder, output, connections, proxy, proxy_type, proxy_user, user, header, agent, referer,
+                       cookies, limit, start_time, end_time, quiet});
+    parser.addPositionalArgument(u"URL"_s, u"The link to download."_s);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(0);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
+    if (parser.positionalArguments().size() != 1)
+        return usageError(u"exactly one URL is needed"_s);
+
+    Record record;
+    const QString gid = newGid();
+    record[u"gid"_s] = gid;
+    record[u"link"_s] = parser.positionalArguments().constFirst();
+    record[u"download_path"_s] = QDir(parser.isSet(folder) ? parser.value(folder) : QDir::currentPath()).absolutePath();
+    if (parser.isSet(output))
+        record[u"out"_s] = parser.value(output);
+    const auto settings = openSettings();
+    int threads = settingInt(*settings, u"settings/connections"_s, 64);
+    if (parser.isSet(connections)) {
+        bool ok = false;
+        threads = parser.value(connections).toInt(&ok);
+        if (!ok || threads < 1 || threads > 64)
+            return usageError(u"-n takes a number from 1 to 64"_s);
+    }
+    record[u"connections"_s] = QString::number(threads);
+    if (parser.isSet(proxy)) {
+        const QString address = parser.value(proxy);
+        const qsizetype colon = address.lastIndexOf(u':');
+        bool ok = false;
+        const int port = colon > 0 ? address.mid(colon + 1).toInt(&ok) : 0;
+        if (!ok || port <= 0 || port > 65535)
+            return usageError(u"--proxy takes HOST:PORT"_s);
+        QString host = address.left(colon);
+        if (host.startsWith(u'[') && host.endsWith(u']'))
+            host = host.mid(1, host.size() - 2);
+        record[u"ip"_s] = host;
+        record[u"port"_s] = QString::number(port);
+        const QString type = parser.isSet(proxy_type) ? parser.value(proxy_type) : u"http"_s;
+        if (type != u"http"_s && type != u"https"_s && type != u"socks5"_s)
+            return usageError(u"--proxy-type is http, https or socks5"_s);
+        record[u"proxy_type"_s] = type;
+        if (parser.isSet(proxy_user)) {
+            record[u"proxy_user"_s] = parser.value(proxy_user);
+            record[u"proxy_passwd"_s] = readSecret("ZELVARONIX_PROXY_PASSWORD", u"Proxy password: "_s);
+        }
+    }
+    if (parser.isSet(user)) {
+        record[u"download_user"_s] = parser.value(user);
+        record[u"download_passwd"_s] = readSecret("ZELVARONIX_PASSWORD", u"Password: "_s);
+    }
+    if (parser.isSet(header))
+        record[u"header"_s] = parser.values(header).join(u'\n');
+    if (parser.isSet(agent))
+        record[u"user_agent"_s] = parser.value(agent);
+    if (parser.isSet(referer))
+        record[u"referer"_s] = parser.value(referer);
+    if (parser.isSet(cookies))
+        record[u"load_cookies"_s] = parser.value(cookies);
+    for (const auto *option : {&start_time, &end_time}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (!minuteOfDay(parser.value(*option)))
+            return usageError(u"times of day are written H:M"_s);
+        record[option == &start_time ? u"start_time"_s : u"end_time"_s] = parser.value(*option);
+    }
+    int dial = 10;
+    if (parser.isSet(limit)) {
+        bool ok = false;
+        dial = parser.value(limit).toInt(&ok);
+        if (!ok || dial < 0 || dial > 10)
+            return usageError(u"--limit takes a number from 0 to 10"_s);
+    }
+    const bool show_progress = !parser.isSet(quiet) && ::isatty(STDERR_FILENO);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGXFSZ, SIG_IGN);  // a file size limit is a write error, not death
+
+    ToolHost host;
+    Record stored = record;
+    stored.remove(u"proxy_passwd"_s);
+    stored.remove(u"download_passwd"_s);
+    host.database().insertInDownloadTable({Record{{u"gid"_s, gid},
+                                                  {u"status"_s, u"waiting"_s},
+                                                  {u"link"_s, text(record, u"link"_s)},
+                                                  {u"category"_s, u"Single Downloads"_s}}});
+    host.database().insertInAddLinkTable({stored});
+
+    Download download(record, host, gid);
+    DownloadLink thread(gid, download, host);
+    thread.start();
+    while (!thread.wait(200)) {
+        if (g_signal.load() != 0)
+            download.downloadStop();
+        // The pause per piece follows the number of active connections.
+        if (dial < 10 && download.status() == DownloadStatus::Downloading)
+            download.limitSpeed(dial);
+        if (show_progress)
+            QTextStream(stderr) << '\r' << progressLine(download.tellStatus()) << "\x1b[K" << Qt::flush;
+    }
+    const Record status = download.tellStatus();
+    if (show_progress)
+        QTextStream(stderr) << '\r' << progressLine(status) << "\x1b[K\n";
+    QTextStream out(stdout);
+    switch (download.status()) {
+    case DownloadStatus::Complete: {
+        const auto saved = host.database().searchGidInAddLinkTable(gid);
+        if (!parser.isSet(quiet))
+            out << "complete: " << (saved ? text(*saved, u"download_path"_s) : download.filePath()) << '\n';
+        return 0;
+    }
+    case DownloadStatus::Stopped:
+        if (!parser.isSet(quiet))
+            out << "stopped: run the same command again to resume\n";
+        return 3;
+    default:
+        QTextStream(stderr) << "error: " << text(status, u"error"_s) << '\n';
+        return 1;
+    }
+}

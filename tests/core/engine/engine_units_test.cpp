@@ -1,0 +1,317 @@
+// The pure pieces of the downloader: part layout, control file format,
+// file names, kinds and free names, times of day, proxy addresses.
+
+#include "engine/completion.h"
+#include "engine/control_file.h"
+#include "engine/download.h"
+#include "engine/file_names.h"
+#include "engine/http_session.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zdm;
+
+namespace {
+
+constexpr qint64 MiB = 1048576;
+
+struct LayoutCase {
+    const char *what;
+    std::optional<qint64> size;
+    int asked;
+    int parts;
+    int threads;
+    qint64 first_part_size;
+    qint64 last_part_size;
+};
+
+TEST(PartLayout, TableOfSizes)
+{
+    const LayoutCase cases[] = {
+        {"10 MiB asks 64", 10 * MiB, 64, 10, 10, MiB, MiB},
+        {"10 MiB asks 1", 10 * MiB, 1, 10, 10, MiB, MiB},
+        {"10 MiB + 1", 10 * MiB + 1, 64, 11, 11, MiB, 1},
+        {"64 MiB asks 8", 64 * MiB, 8, 64, 8, MiB, MiB},
+        {"64 MiB - 1", 64 * MiB - 1, 64, 64, 64, MiB, MiB - 1},
+        {"100 MiB + 5", 100 * MiB + 5, 64, 64, 64, 1638400, 1638405},
+        {"1 byte", 1, 64, 1, 1, 1, 1},
+        {"unknown", std::nullopt, 64, 1, 1, -1, -1},
+    };
+    for (const LayoutCase &c : cases) {
+        const PartLayout layout = definePartSizes(c.size, c.asked);
+        EXPECT_EQ(layout.number_of_parts, c.parts) << c.what;
+        EXPECT_EQ(layout.number_of_threads, c.threads) << c.what;
+        for (int i = 0; i < kPartSlots; ++i) {
+            const PartSlot &slot = layout.parts[std::size_t(i)];
+            EXPECT_EQ(slot.tries, -1) << c.what;
+            EXPECT_EQ(slot.downloaded, 0) << c.what;
+            EXPECT_EQ(slot.state, i < c.parts ? u"pending"_s : u"complete"_s) << c.what << " slot " << i;
+        }
+        if (!c.size) {
+            EXPECT_EQ(layout.parts[0].start, 0);
+            continue;
+        }
+        EXPECT_EQ(partEnd(layout.parts, layout.number_of_parts, 0, *c.size) - layout.parts[0].start, c.first_part_size)
+            << c.what;
+        const int last = layout.number_of_parts - 1;
+        EXPECT_EQ(*c.size - layout.parts[std::size_t(last)].start, c.last_part_size) << c.what;
+        for (int i = c.parts; i < kPartSlots; ++i)
+            EXPECT_EQ(layout.parts[std::size_t(i)].start, *c.size) << c.what;
+        // The parts tile the file: each starts where the previous ends.
+        for (int i = 1; i < layout.number_of_parts; ++i)
+            EXPECT_GT(layout.parts[std::size_t(i)].start, layout.parts[std::size_t(i - 1)].start);
+    }
+    // A part of 1 MiB at byte 1048576 covers 1048576 to 2097151.
+    const PartLayout ten = definePartSizes(10 * MiB, 64);
+    EXPECT_EQ(ten.parts[1].start, 1048576);
+    EXPECT_EQ(partEnd(ten.parts, ten.number_of_parts, 1, 10 * MiB) - 1, 2097151);
+}
+
+TEST(PartLayout, ResumeKeepsCompletePartsAndBytes)
+{
+    PartLayout layout = definePartSizes(4 * MiB, 4);
+    layout.parts[0] = PartSlot{0, MiB, u"complete"_s, 2};
+    layout.parts[1] = PartSlot{MiB, 300, u"downloading"_s, 1};
+    layout.parts[2] = PartSlot{2 * MiB, 7, u"error"_s, 5};
+    const qint64 downloaded = resumeParts(layout.parts, layout.number_of_parts);
+    EXPECT_EQ(downloaded, MiB + 307);
+    EXPECT_EQ(layout.parts[0], (PartSlot{0, MiB, u"complete"_s, 2}));
+    EXPECT_EQ(layout.parts[1], (PartSlot{MiB, 300, u"pending"_s, -1}));
+    EXPECT_EQ(layout.parts[2], (PartSlot{2 * MiB, 7, u"pending"_s, -1}));
+    EXPECT_EQ(layout.parts[3], (PartSlot{3 * MiB, 0, u"pending"_s, -1}));
+}
+
+TEST(ControlFile, ExactFormatAndRoundTrip)
+{
+    ControlData data;
+    data.etag = u"\"5f-abc\""_s;
+    data.file_name = u"caf\u00e9 \U0001F600.iso"_s;
+    data.file_size = 5;
+    data.number_of_parts = 1;
+    for (auto &slot : data.parts)
+        slot = PartSlot{5, 0, u"complete"_s, -1};
+    data.parts[0] = PartSlot{0, 3, u"downloading"_s, 0};
+    const QByteArray text = serializeControl(data);
+    const QByteArray head =
+        "{\n"
+        "  \"ETag\": \"\\\"5f-abc\\\"\",\n"
+        "  \"file_name\": \"caf\\u00e9 \\ud83d\\ude00.iso\",\n"
+        "  \"file_size\": 5,\n"
+        "  \"number_of_parts\": 1,\n"
+        "  \"download_infromation_list\": [\n"
+        "    [\n"
+        "      0,\n"
+        "      3,\n"
+        "      \"downloading\",\n"
+        "      0\n"
+        "    ],\n"
+        "    [\n"
+        "      5,\n";
+    EXPECT_TRUE(text.startsWith(head)) << text.left(400).toStdString();
+    EXPECT_TRUE(text.endsWith("    ]\n  ]\n}")) << text.right(40).toStdString();
+    for (char c : text)
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+
+    const auto back = parseControl(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->etag, data.etag);
+    EXPECT_EQ(back->file_name, data.file_name);
+    EXPECT_EQ(back->file_size, data.file_size);
+    EXPECT_EQ(back->parts, data.parts);
+    EXPECT_TRUE(back->has_etag_key);
+
+    ControlData unknown = data;
+    unknown.etag.reset();
+    unknown.file_size.reset();
+    const QByteArray nulls = serializeControl(unknown);
+    EXPECT_TRUE(nulls.contains("\"ETag\": null,\n"));
+    EXPECT_TRUE(nulls.contains("\"file_size\": null,\n"));
+    const auto parsed = parseControl(nulls);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(parsed->has_etag_key);
+    EXPECT_FALSE(parsed->etag.has_value());
+}
+
+TEST(ControlFile, UnusableFilesMeanNothingToResume)
+{
+    const char *bad[] = {"", "   ", "{", "[]", "{\"ETag\": null}", "{\"number_of_parts\": 1, \"download_infromation_list\": []}",
+                         "{\"number_of_parts\": 0, \"download_infromation_list\": [[0,0,\"pending\",-1]]}"};
+    for (const char *text : bad)
+        EXPECT_FALSE(parseControl(QByteArray(text)).has_value()) << text;
+    // Compact JSON without an ETag member is fine.
+    ControlData data;
+    data.file_name = u"a"_s;
+    QByteArray compact = serializeControl(data);
+    compact.replace("\"ETag\": null,", "");
+    compact.replace("\n", "").replace("  ", "");
+    const auto parsed = parseControl(compact);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_FALSE(parsed->has_etag_key);
+    EXPECT_TRUE(parsed->has_size_key);
+}
+
+TEST(ControlFile, WriteReplacesAtomically)
+{
+    const QString folder = test::makeScratchDir(u"control"_s);
+    const QString path = folder + u"/a.bin.zelvaronix"_s;
+    test::writeFile(path, "");
+    ControlData data;
+    data.file_name = u"a.bin"_s;
+    ASSERT_TRUE(writeControlFile(path, data));
+    EXPECT_EQ(test::readFile(path), serializeControl(data));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);  // no temporary left behind
+}
+
+TEST(FileNames, ContentDispositionTable)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"attachment; filename=\"report 1.pdf\"", "report 1.pdf"},
+        {"attachment; filename=plain.zip", "plain.zip"},
+        {"attachment; filename=\"a;b.txt\"; size=3", "a;b.txt"},
+        {"attachment;filename= spaced.bin ;x=1", "spaced.bin"},
+        {"inline", ""},
+        {"attachment; filename=\"first\"; filename=\"second.iso\"", "second.iso"},
+    };
+    for (const auto &[header, name] : cases)
+        EXPECT_EQ(fileNameFromContentDisposition(QString::fromUtf8(header)), QString::fromUtf8(name)) << header;
+}
+
+TEST(FileNames, SafeNamesNeverLeaveTheFolder)
+{
+    const std::pair<const char *, std::optional<QString>> cases[] = {
+        {"report.pdf", u"report.pdf"_s},
+        {"../../etc/passwd", u"passwd"_s},
+        {"/abs/path/x.bin", u"x.bin"_s},
+        {"..\\..\\win.ini", u"win.ini"_s},
+        {"..", std::nullopt},
+        {".", std::nullopt},
+        {"dir/..", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"a\nb\tc\x7f.txt", u"abc.txt"_s},
+        {".hidden", u".hidden"_s},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(safeFileName(QString::fromUtf8(name)), expected) << name;
+}
+
+TEST(FileNames, ShorteningKeepsExtensionAndInnerDots)
+{
+    const QString stem = u"my.long.name."_s + QString(250, u'x');
+    const auto shorter = shortenFileName(stem + u".iso"_s, 20);
+    ASSERT_TRUE(shorter.has_value());
+    EXPECT_TRUE(shorter->endsWith(u".iso"_s));
+    EXPECT_TRUE(shorter->startsWith(u"my.long.name."_s));
+    EXPECT_EQ(shorter->toUtf8().size(), (stem + u".iso"_s).toUtf8().size() - 20);
+    // Multi-byte characters are cut whole: at least the excess goes.
+    const auto persian = shortenFileName(QString(100, QChar(0x0641)) + u".mp4"_s, 3);
+    ASSERT_TRUE(persian.has_value());
+    EXPECT_EQ(*persian, QString(98, QChar(0x0641)) + u".mp4"_s);
+    EXPECT_EQ(shortenFileName(u"noext"_s + QString(10, u'y'), 5), u"noext"_s + QString(5, u'y'));
+    EXPECT_FALSE(shortenFileName(u"ab.iso"_s, 2).has_value());
+}
+
+TEST(Completion, KindFolders)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"movie.MKV", "Videos"},      {"song.mp3?x=1", "Audios"},    {"videoplayback", "Videos"},
+        {"VideoPlayback", "Others"},  {"zip", "Compressed"},         {"archive.tar.gz", "Compressed"},
+        {"track.m4p", "Audios"},      {"book.pubmobi", "Documents"}, {"notes.md", "Documents"},
+        {"image.png", "Others"},      {"README", "Others"},
+    };
+    for (const auto &[name, folder] : cases)
+        EXPECT_EQ(kindFolder(QString::fromUtf8(name)), QString::fromUtf8(folder)) << name;
+    EXPECT_EQ(findDownloadPath(u"a.zip"_s, u"/d"_s, u"yes"_s), u"/d/Compressed"_s);
+    EXPECT_EQ(findDownloadPath(u"a.zip"_s, u"/d"_s, u"no"_s), u"/d"_s);
+}
+
+TEST(Completion, FreeNamesAndMoves)
+{
+    const QString base = test::makeScratchDir(u"done"_s);
+    const QString target = base + u"/Compressed"_s;
+    QDir().mkpath(target);
+    test::writeFile(target + u"/a.zip"_s, "old");
+    test::writeFile(target + u"/a_1.zip"_s, "old1");
+    QDir().mkpath(target + u"/a_2.zip"_s);  // a folder does not take the name
+    test::writeFile(target + u"/README"_s, "r");
+    const QString file = test::writeFile(base + u"/a.zip"_s, "new");
+    EXPECT_EQ(freeFilePath(target, u"README"_s, base + u"/README"_s), target + u"/README_1"_s);
+
+    // a_2.zip is a folder, so a file may not take it: the move fails and
+    // the file stays, logged.
+    CompletionContext context{u"0123456789abcdef"_s, file, u"a.zip"_s, 3, nullptr};
+    EXPECT_EQ(freeFilePath(target, u"a.zip"_s, file), target + u"/a_2.zip"_s);
+    QDir(target + u"/a_2.zip"_s).removeRecursively();
+    EXPECT_EQ(downloadCompleteAction(context, target), target + u"/a_2.zip"_s);
+    EXPECT_EQ(test::readFile(target + u"/a_2.zip"_s), "new");
+    EXPECT_EQ(test::readFile(target + u"/a.zip"_s), "old");
+
+    // Already in place: nothing moves.
+    CompletionContext in_place{u"0123456789abcdef"_s, target + u"/a.zip"_s, u"a.zip"_s, 3, nullptr};
+    EXPECT_EQ(downloadCompleteAction(in_place, target), target + u"/a.zip"_s);
+
+    // A missing subfolder is not created: the file stays and the failure is logged.
+    const QString other = test::writeFile(base + u"/b.mp3"_s, "b");
+    CompletionContext missing{u"fedcba9876543210"_s, other, u"b.mp3"_s, 1, nullptr};
+    EXPECT_EQ(downloadCompleteAction(missing, base + u"/Audios"_s), other);
+    EXPECT_TRUE(QFileInfo::exists(other));
+    const QString errors = QString::fromUtf8(
+        test::readFile(test::testHome() + u"/.config/zelvaronix_download_manager/errors_log_file.log"_s));
+    EXPECT_TRUE(errors.contains(u"Zelvaronix can not move file - GID: fedcba9876543210"_s));
+}
+
+TEST(Completion, TooLittleSpaceKeepsTheFileAndNotifies)
+{
+    const QString base = test::makeScratchDir(u"space"_s);
+    QDir().mkpath(base + u"/Others"_s);
+    const QString file = test::writeFile(base + u"/huge.img"_s, "x");
+    QStringList notes;
+    // The file claims to be larger than any disk here.
+    CompletionContext context{u"00000000000000aa"_s, file, u"huge.img"_s, qint64(1) << 60,
+                              [&](const QString &title, const QString &text, int ms, const QString &sign) {
+                                  notes << title << text << QString::number(ms) << sign;
+                              }};
+    EXPECT_EQ(downloadCompleteAction(context, base + u"/Others"_s), file);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(notes, (QStringList{u"Insufficient disk space!"_s, u"Please change download folder"_s, u"10000"_s,
+                                  u"fail"_s}));
+}
+
+TEST(EngineUnits, TimesProxiesAndRanges)
+{
+    EXPECT_EQ(minuteOfDay(u"0:0"_s), 0);
+    EXPECT_EQ(minuteOfDay(u"23:59"_s), 23 * 60 + 59);
+    EXPECT_EQ(minuteOfDay(u"7:05"_s), 7 * 60 + 5);
+    EXPECT_FALSE(minuteOfDay(u"24:00"_s).has_value());
+    EXPECT_FALSE(minuteOfDay(u"noon"_s).has_value());
+
+    Record record{{u"ip"_s, u"10.0.0.1"_s}, {u"port"_s, u"8080"_s}, {u"proxy_type"_s, u"http"_s},
+                  {u"proxy_user"_s, u"ana"_s}, {u"proxy_passwd"_s, u"s3cret"_s}};
+    EXPECT_EQ(proxyFromRecord(record).address(), u"http://ana:s3cret@10.0.0.1:8080"_s);
+    record[u"proxy_user"_s] = std::nullopt;
+    EXPECT_EQ(proxyFromRecord(record).address(), u"http://10.0.0.1:8080"_s);
+    record[u"proxy_type"_s] = u"socks5"_s;
+    EXPECT_EQ(proxyFromRecord(record).address(), u"socks5://10.0.0.1:8080"_s);
+    record[u"proxy_type"_s] = u"https"_s;
+    EXPECT_EQ(proxyFromRecord(record).scheme, u"http"_s);
+    record[u"ip"_s] = u""_s;
+    EXPECT_FALSE(proxyFromRecord(record).enabled());
+
+    EXPECT_EQ(contentRangeStart(u"bytes 100-199/1000"_s), 100);
+    EXPECT_EQ(contentRangeStart(u"bytes 0-0/*"_s), 0);
+    EXPECT_FALSE(contentRangeStart(u"bytes */1000"_s).has_value());
+    EXPECT_FALSE(contentRangeStart(u""_s).has_value());
+
+    HeaderMap headers;
+    setSessionHeader(headers, u"user-agent"_s, u"A"_s);
+    setSessionHeader(headers, u"User-Agent"_s, u"B"_s);
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers.entries()[0].second, u"B"_s);
+}
+
+}  // namespace

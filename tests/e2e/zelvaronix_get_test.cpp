@@ -1,0 +1,210 @@
+// zelvaronix-get as users and scripts run it: exit codes, progress kept
+// across kills, Ctrl-C, disk limits.
+
+#include "engine/control_file.h"
+#include "nginx_server.h"
+#include "test_data.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+using namespace zdm;
+using namespace zdm::test;
+
+namespace {
+
+constexpr qint64 MiB = 1048576;
+
+QString tool() { return QStringLiteral(ZDM_BINARY_DIR "/bin/zelvaronix-get"); }
+
+struct ToolRun {
+    int exit_code = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &arguments, const QString &working_dir = QString(), int timeout_ms = 60000)
+{
+    QProcess process;
+    if (!working_dir.isEmpty())
+        process.setWorkingDirectory(working_dir);
+    process.start(tool(), arguments);
+    process.closeWriteChannel();
+    process.waitForFinished(timeout_ms);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+qint64 missingBytes(const ControlData &control)
+{
+    qint64 missing = 0;
+    for (int i = 0; i < control.number_of_parts; ++i) {
+        const auto &slot = control.parts[std::size_t(i)];
+        missing += partEnd(control.parts, control.number_of_parts, i, *control.file_size) - slot.start - slot.downloaded;
+    }
+    return missing;
+}
+
+TEST(ZelvaronixGet, UsageErrorsExitWithTwo)
+{
+    const QStringList cases[] = {
+        {},
+        {u"-n"_s, u"0"_s, u"http://127.0.0.1:9/a"_s},
+        {u"-n"_s, u"65"_s, u"http://127.0.0.1:9/a"_s},
+        {u"--limit"_s, u"11"_s, u"http://127.0.0.1:9/a"_s},
+        {u"--proxy"_s, u"nohost"_s, u"http://127.0.0.1:9/a"_s},
+        {u"--proxy"_s, u"127.0.0.1:1"_s, u"--proxy-type"_s, u"ftp"_s, u"http://127.0.0.1:9/a"_s},
+        {u"--start"_s, u"25:00"_s, u"http://127.0.0.1:9/a"_s},
+        {u"--no-such-option"_s, u"http://127.0.0.1:9/a"_s},
+        {u"http://127.0.0.1:9/a"_s, u"http://127.0.0.1:9/b"_s},
+    };
+    for (const QStringList &arguments : cases) {
+        const ToolRun run = runTool(arguments);
+        EXPECT_EQ(run.exit_code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(u"zelvaronix-get: "_s)) << run.err.toStdString();
+    }
+}
+
+TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
+{
+    const QString root = makeScratchDir(u"www"_s);
+    writePatternFile(root + u"/data.bin"_s, 3 * MiB + 17, 21);
+    NginxServer server(root);
+    const QString here = makeScratchDir(u"cwd"_s);
+    const ToolRun done = runTool({u"-A"_s, u"script/1.0"_s, server.url(u"/data.bin"_s)}, here);
+    EXPECT_EQ(done.exit_code, 0) << done.err.toStdString();
+    EXPECT_EQ(done.out, u"complete: "_s + here + u"/data.bin\n"_s);
+    EXPECT_EQ(sha256OfFile(here + u"/data.bin"_s), patternSha256(21, 3 * MiB + 17));
+    for (const auto &entry : server.accessLog())
+        EXPECT_EQ(entry.user_agent, "script/1.0");
+
+    const ToolRun renamed = runTool({u"-q"_s, u"-d"_s, here + u"/sub"_s, u"-o"_s, u"copy.bin"_s, server.url(u"/data.bin"_s)});
+    EXPECT_EQ(renamed.exit_code, 0);
+    EXPECT_TRUE(renamed.out.isEmpty());
+    EXPECT_EQ(sha256OfFile(here + u"/sub/copy.bin"_s), patternSha256(21, 3 * MiB + 17));
+
+    const ToolRun missing = runTool({u"-d"_s, here, server.url(u"/missing.bin"_s)});
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_TRUE(missing.err.contains(u"error: HTTP error"_s)) << missing.err.toStdString();
+    // The error page never becomes the file.
+    EXPECT_EQ(QFileInfo(here + u"/missing.bin"_s).size(), 0);
+
+    {
+        // Give up quickly on a refused connection.
+        QSettings settings(u"zelvaronix_download_manager"_s, u"zelvaronix"_s);
+        settings.setValue(u"settings/max-tries"_s, 1);
+        settings.setValue(u"settings/retry-wait"_s, 0);
+    }
+    const ToolRun refused = runTool({u"-d"_s, here, u"http://127.0.0.1:9/nothing.bin"_s});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_TRUE(refused.err.contains(u"error: Connection error"_s)) << refused.err.toStdString();
+}
+
+// Killed with SIGKILL at several moments, each run starts exactly where the
+// last saved control file says, and the result is byte-exact.
+TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
+{
+    const QString root = makeScratchDir(u"www"_s);
+    const qint64 size = 16 * MiB;
+    writePatternFile(root + u"/big.iso"_s, size, 33);
+    NginxOptions options;
+    options.document_root = root;
+    options.limit_rate = 150 * 1024;
+    NginxServer server(options);
+    const QString here = makeScratchDir(u"dl"_s);
+    const QString control_path = here + u"/big.iso.zelvaronix"_s;
+    const QStringList arguments = {u"-q"_s, u"-d"_s, here, server.url(u"/big.iso"_s)};
+
+    std::optional<ControlData> last;
+    // The first save comes once all sixteen workers have started (1.5 s).
+    for (int kill_after_ms : {2600, 2200, 1900}) {
+        server.clearAccessLog();
+        QProcess process;
+        process.start(tool(), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(kill_after_ms);
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished(5000);
+        // The run asked for exactly what the previous control file lacked.
+        const auto log = server.waitForAccessLog(1);
+        if (last) {
+            for (const auto &entry : log) {
+                if (entry.method != "GET")
+                    continue;
+                bool matches = false;
+                for (int i = 0; i < last->number_of_parts; ++i) {
+                    const auto &slot = last->parts[std::size_t(i)];
+                    const qint64 end = partEnd(last->parts, last->number_of_parts, i, size);
+                    matches = matches || entry.range == u"bytes=%1-%2"_s.arg(slot.start + slot.downloaded).arg(end - 1).toLatin1();
+                }
+                EXPECT_TRUE(matches) << entry.range.toStdString();
+            }
+        }
+        const auto control = parseControl(readFile(control_path));
+        ASSERT_TRUE(control.has_value()) << "after a kill at " << kill_after_ms << " ms";
+        if (last)
+            EXPECT_LE(missingBytes(*control), missingBytes(*last));
+        last = control;
+    }
+    ASSERT_LT(missingBytes(*last), size);
+    server.clearAccessLog();
+    const ToolRun final_run = runTool(arguments);
+    ASSERT_EQ(final_run.exit_code, 0) << final_run.err.toStdString();
+    EXPECT_EQ(sha256OfFile(here + u"/big.iso"_s), patternSha256(33, size));
+    EXPECT_FALSE(QFileInfo::exists(control_path));
+    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*last));
+}
+
+TEST(ZelvaronixGet, InterruptStopsCleanlyAndTheSameCommandResumes)
+{
+    const QString root = makeScratchDir(u"www"_s);
+    writePatternFile(root + u"/video.mkv"_s, 4 * MiB, 44);
+    NginxOptions options;
+    options.document_root = root;
+    options.limit_rate = 256 * 1024;
+    NginxServer server(options);
+    const QString here = makeScratchDir(u"dl"_s);
+    const QStringList arguments = {u"-d"_s, here, u"-n"_s, u"2"_s, server.url(u"/video.mkv"_s)};
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        QProcess process;
+        process.start(tool(), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(1200);
+        ::kill(static_cast<pid_t>(process.processId()), signal_number);
+        ASSERT_TRUE(process.waitForFinished(5000));
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(u"stopped"_s));
+        EXPECT_TRUE(QFileInfo::exists(here + u"/video.mkv.zelvaronix"_s));
+    }
+    const ToolRun rest = runTool(arguments);
+    EXPECT_EQ(rest.exit_code, 0) << rest.err.toStdString();
+    EXPECT_EQ(sha256OfFile(here + u"/video.mkv"_s), patternSha256(44, 4 * MiB));
+}
+
+TEST(ZelvaronixGet, AFullDiskEndsInErrorAndKeepsBothFiles)
+{
+    const QString root = makeScratchDir(u"www"_s);
+    writePatternFile(root + u"/large.bin"_s, 4 * MiB, 55);
+    NginxServer server(root);
+    const QString here = makeScratchDir(u"dl"_s);
+    // A 1 MiB limit on file size stands in for a full disk.
+    QProcess process;
+    process.start(u"/bin/sh"_s, {u"-c"_s, u"ulimit -f 2048; exec \"$0\" \"$@\""_s, tool(), u"-d"_s, here,
+                                 server.url(u"/large.bin"_s)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_FALSE(QString::fromUtf8(process.readAllStandardOutput()).contains(u"complete"_s));
+    EXPECT_TRUE(QFileInfo::exists(here + u"/large.bin"_s));
+    EXPECT_TRUE(QFileInfo::exists(here + u"/large.bin.zelvaronix"_s));
+}
+
+}  // namespace
