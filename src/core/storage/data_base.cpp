@@ -10,6 +10,7 @@
 #include "support/useful_tools.h"
 
 #include <QDir>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 

@@ -15,11 +15,18 @@
 // operation wait for another process's writer instead of failing, and every
 // operation that reads and then writes does so in one immediate transaction.
 //
-// Errors: every operation throws zdm::DatabaseError when SQL fails (a missing
-// table, a broken file, a violated key, a closed connection) or when the
-// credential store cannot keep a password. The operation's transaction is then
-// rolled back and the object is free again. Searches that find nothing give
-// std::nullopt, false or an empty list; they never throw for a missing row.
+// Errors: every operation (and the constructors) throws zdm::DatabaseError
+// when SQL fails (a missing table, a broken file, a violated key, a closed
+// connection) or when the credential store cannot keep a password. The
+// operation's transaction is then rolled back and the object is free again.
+// A record without the key that identifies it (an insert without "gid" or
+// "category") is refused with std::invalid_argument before anything is
+// written. Searches that find nothing give std::nullopt, false or an empty
+// list; they never throw for a missing row.
+//
+// Partial updates: a field that is absent, or present with std::nullopt,
+// leaves its column unchanged (an empty text is a value and is written),
+// except in updateAddLinkTable, where std::nullopt empties the column.
 //
 // Every value reaches SQL as a bound parameter.
 
@@ -140,7 +147,11 @@ public:
 
     // Inserting
     void insertInCategoryTable(const CategoryRecord &dict_);
+    // Rows with all thirteen columns, in one transaction; their gids are
+    // appended in list order to their category's list and to "All Downloads".
     void insertInDownloadTable(const RecordList &list_);
+    // after_download is written empty; the two passwords go to the credential
+    // store and their columns stay empty.
     void insertInAddLinkTable(const RecordList &list_);
     void insertInVideoFinderTable(const RecordList &list_);
     void insertInVideoFinderTable2(const Record &dict_);
@@ -148,6 +159,8 @@ public:
     // Reading
     std::optional<Record> searchGidInDownloadTable(const QString &gid);
     GidRecordMap returnItemsInDownloadTable(const std::optional<QString> &category = std::nullopt);
+    // All twenty fields; the passwords come from the credential store (or
+    // from the column, where an older version left them there).
     std::optional<Record> searchGidInAddLinkTable(const QString &gid);
     bool searchLinkInAddLinkTable(const QString &link);
     std::optional<Record> searchGidInVideoFinderTable(const QString &gid);
@@ -158,16 +171,21 @@ public:
     VideoFinderGids returnVideoFinderGids();
 
     // Updating
+    // Keys that are not columns (a status record's "error") are ignored; a
+    // record without "gid" is skipped. One commit for the whole list.
     void updateDownloadTable(const RecordList &list_);
     void updateCategoryTable(const QList<CategoryRecord> &list_);
+    // Sets exactly the present fields of the request record of each "gid".
     void updateAddLinkTable(const RecordList &list_);
+    // By "video_gid" when the record has one, else by "audio_gid".
     void updateVideoFinderTable(const RecordList &list_);
     void updateVideoFinderTable2(const Record &dict_);
     void setDefaultGidInAddlinkTable(const QString &gid, bool start_time = false, bool end_time = false,
                                      bool after_download = false);
     void setDBTablesToDefaultValue();
 
-    // Deleting
+    // Deleting (the download's request record, jobs, progress rows and
+    // stored passwords go with it)
     void deleteItemInDownloadTable(const QString &gid, const QString &category);
     // Throws std::invalid_argument for the three fixed categories.
     void deleteCategory(const QString &category);

@@ -80,9 +80,10 @@ GidRecordMap ZelvaronixDB::returnItemsInDownloadTable(const std::optional<QStrin
             detail::bindText(select, 1, *category);
         const QStringList &names = downloadTableFields();
         const int gid_column = static_cast<int>(names.indexOf(u"gid"_s));
+        detail::RowReader reader(names);
         GidRecordMap rows;
         while (select.executeStep()) {
-            Record record = detail::rowRecord(select, names);
+            Record record = reader.read(select);
             rows.insert(detail::columnText(select.getColumn(gid_column)), std::move(record));
         }
         return rows;

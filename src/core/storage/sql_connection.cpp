@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm::detail {
@@ -76,6 +79,37 @@ Record rowRecord(SQLite::Statement &statement, const QStringList &names)
     Record record;
     for (int i = 0; i < names.size(); ++i)
         record.insert(names.at(i), columnValue(statement.getColumn(i)));
+    return record;
+}
+
+RowReader::RowReader(const QStringList &names) : names_(names), last_(static_cast<size_t>(names.size()))
+{
+    order_.reserve(static_cast<size_t>(names.size()));
+    for (int i = 0; i < names.size(); ++i)
+        order_.push_back(i);
+    std::sort(order_.begin(), order_.end(), [&](int a, int b) { return names.at(a) < names.at(b); });
+}
+
+Record RowReader::read(SQLite::Statement &statement)
+{
+    Record record;
+    for (const int i : order_) {
+        const SQLite::Column column = statement.getColumn(i);
+        Value value;
+        if (!column.isNull()) {
+            const char *data = column.getText();
+            const auto size = static_cast<size_t>(column.getBytes());
+            Last &last = last_[static_cast<size_t>(i)];
+            if (!last.valid || last.bytes.size() != size || std::memcmp(last.bytes.data(), data, size) != 0) {
+                last.bytes.assign(data, size);
+                last.text = QString::fromUtf8(data, static_cast<qsizetype>(size));
+                last.valid = true;
+            }
+            value = last.text;
+        }
+        // Names come in ascending order, so each key goes to the end.
+        record.insert(record.cend(), names_.at(i), std::move(value));
+    }
     return record;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace zdm::detail {
 
@@ -70,6 +71,24 @@ QString columnText(const SQLite::Column &column);
 
 // The current row as a record with `names[i]` for column i.
 Record rowRecord(SQLite::Statement &statement, const QStringList &names);
+
+// Reads many rows of one statement into records. Texts that repeat from one
+// row to the next (statuses, sizes, dates, categories) share one copy.
+class RowReader {
+public:
+    explicit RowReader(const QStringList &names);
+    Record read(SQLite::Statement &statement);
+
+private:
+    struct Last {
+        bool valid = false;
+        std::string bytes;
+        QString text;
+    };
+    QStringList names_;
+    std::vector<int> order_;
+    std::vector<Last> last_;
+};
 
 // "a, b, c" and "?, ?, ?" for a list of column names.
 QString joinedColumns(const QStringList &names);
