@@ -31,6 +31,20 @@ QString errorText(QString line)
     return line.trimmed();
 }
 
+// A "finished" report always says how many bytes the file has: yt-dlp
+// leaves the count out when the file was complete before the run.
+void completeFinishedReport(ProgressReport &report)
+{
+    if (!report.downloaded_bytes) {
+        if (report.total_bytes)
+            report.downloaded_bytes = report.total_bytes;
+        else if (report.filename && QFileInfo::exists(*report.filename))
+            report.downloaded_bytes = static_cast<double>(QFileInfo(*report.filename).size());
+    }
+    if (!report.total_bytes)
+        report.total_bytes = report.downloaded_bytes;
+}
+
 }  // namespace
 
 // ---- presence and version ---------------------------------------------------
@@ -120,9 +134,11 @@ YtdlpInstance::Run YtdlpInstance::runCommand(const YtdlpCommand &command, bool e
             return;
         }
         const QString line = scrubSecrets(QString::fromUtf8(bytes), command.secrets);
-        if (const std::optional<ProgressReport> report = parseProgressLine(line)) {
-            if (report->status == u"finished"_s)
+        if (std::optional<ProgressReport> report = parseProgressLine(line)) {
+            if (report->status == u"finished"_s) {
                 run.finished_reported = true;
+                completeFinishedReport(*report);
+            }
             if (options_.progress_hook)
                 options_.progress_hook(*report);
             return;
@@ -198,15 +214,10 @@ YtdlpDownload YtdlpInstance::download(const QString &url)
     }
     // yt-dlp prints no progress for a file that was already complete.
     if (!run.finished_reported && options_.progress_hook) {
-        const QString path = QDir().absoluteFilePath(*options_.output_path);
         ProgressReport report;
         report.status = u"finished"_s;
-        report.filename = path;
-        const QFileInfo file(path);
-        if (file.exists()) {
-            report.downloaded_bytes = static_cast<double>(file.size());
-            report.total_bytes = report.downloaded_bytes;
-        }
+        report.filename = QDir().absoluteFilePath(*options_.output_path);
+        completeFinishedReport(report);
         options_.progress_hook(report);
     }
     result.status = YtdlpStatus::Ok;

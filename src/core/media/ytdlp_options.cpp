@@ -26,7 +26,8 @@ void addUrlSecrets(const QString &address, QStringList &secrets)
     if (!url.isValid() || url.password().isEmpty())
         return;
     secrets << url.password(QUrl::FullyDecoded) << url.password(QUrl::FullyEncoded)
-            << url.userInfo(QUrl::FullyEncoded) << url.userInfo(QUrl::FullyDecoded);
+            << url.userInfo(QUrl::FullyEncoded)
+            << url.userName(QUrl::FullyDecoded) + u':' + url.password(QUrl::FullyDecoded);
 }
 
 bool carriesPassword(const QString &address)
