@@ -51,8 +51,17 @@ struct Pipe {
 bool makePipe(Pipe &pipe_fds)
 {
     int fds[2];
+#if defined(__APPLE__)
+    if (::pipe(fds) != 0)
+        return false;
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+#else
+    // Close-on-exec from the start: a child that another thread starts
+    // meanwhile must not inherit our pipes.
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return false;
+#endif
     pipe_fds.read.reset(fds[0]);
     pipe_fds.write.reset(fds[1]);
     return true;
@@ -250,10 +259,14 @@ ProcessGroupRun::Outcome ProcessGroupRun::run(const QString &program, const QStr
             kill_sent = true;
         }
     };
+    bool reaped_elsewhere = false;  // SIGCHLD ignored: the system reaped it
     auto leaderEnded = [&] {
         siginfo_t info{};
-        return ::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               info.si_pid == child;
+        if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid == child;
+        if (errno == ECHILD)
+            reaped_elsewhere = true;
+        return reaped_elsewhere;
     };
     char chunk[65536];
 
@@ -307,12 +320,16 @@ ProcessGroupRun::Outcome ProcessGroupRun::run(const QString &program, const QStr
     int status = 0;
     {
         const std::lock_guard lock(mutex_);
-        ::kill(-child, SIGKILL);
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        if (!reaped_elsewhere) {
+            ::kill(-child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         pid_ = -1;
     }
-    if (WIFEXITED(status)) {
+    if (reaped_elsewhere) {
+        // Neither exited nor signalled: the status is unknown.
+    } else if (WIFEXITED(status)) {
         outcome.exited = true;
         outcome.exit_code = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

@@ -36,7 +36,7 @@ public:
         QString start_error;             // why the program could not be started
         bool exited = false;             // ended by exit() rather than by a signal
         int exit_code = -1;              // valid when exited
-        int signal = 0;                  // the ending signal when not exited
+        int signal = 0;                  // the ending signal when not exited (0: unknown)
         bool terminated_on_request = false;  // terminate() was called for this run
         bool succeeded() const { return started && exited && exit_code == 0 && !terminated_on_request; }
     };

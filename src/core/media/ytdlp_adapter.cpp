@@ -55,7 +55,16 @@ YtdlpProgram YtdlpProgram::probe(const QString &program)
     result.program_ = program;
     const CommandResult answer = zdm::runCommand({program, u"--version"_s}, 20000);
     const QString version = QString::fromUtf8(answer.standard_output).section(u'\n', 0, 0).trimmed();
-    if (answer.succeeded() && !version.isEmpty()) {
+    // Versions are dates ("2023.03.04", nightly builds add ".123456"); a
+    // version in another form is taken as it is.
+    static const QRegularExpression dated(u"^\\d{4}\\.\\d{2}\\.\\d{2}"_s);
+    const QString minimum = QString::fromLatin1(kYtdlpMinimumVersion);
+    if (answer.succeeded() && dated.match(version).hasMatch() && version.left(10) < minimum) {
+        sendToLog(u"The media-extraction library (yt-dlp) is not installed in a usable version: \""_s + program +
+                      u"\" is version "_s + version + u", and "_s + minimum +
+                      u" or newer is needed. Downloads from media sites are not available."_s,
+                  u"ERROR");
+    } else if (answer.succeeded() && !version.isEmpty()) {
         result.version_ = version;
         sendToLog(u"yt-dlp (media-extraction library) version: "_s + version, u"INITIALIZATION");
     } else {
@@ -169,7 +178,9 @@ QString YtdlpInstance::failureText(const Run &run) const
             text += u": "_s + run.last_error_output;
         return text;
     }
-    return u"yt-dlp was ended by signal %1"_s.arg(outcome.signal);
+    if (outcome.signal != 0)
+        return u"yt-dlp was ended by signal %1"_s.arg(outcome.signal);
+    return u"yt-dlp ended without an exit status"_s;
 }
 
 YtdlpExtraction YtdlpInstance::extractInfo(const QString &url)

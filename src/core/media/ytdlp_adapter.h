@@ -25,12 +25,16 @@
 namespace zdm {
 
 inline constexpr const char *kYtdlpProgramName = "yt-dlp";
+// The oldest yt-dlp that reads options from standard input, which is how
+// passwords reach it; an older copy counts as absent.
+inline constexpr const char *kYtdlpMinimumVersion = "2022.10.04";
 
 class YtdlpProgram {
 public:
     // Asks `program` (a path or a name on PATH) for its version and logs the
     // answer once: the version with the type "INITIALIZATION", or an "ERROR"
-    // line saying that the media-extraction library is not installed.
+    // line saying that the media-extraction library is not installed (or is
+    // older than kYtdlpMinimumVersion).
     static YtdlpProgram probe(const QString &program);
     // The same for the copy found beside the program, inside its package or
     // on the search path (where it was found is logged too).

@@ -7,8 +7,11 @@
 #include "media/ytdlp_records.h"
 #include "media/ytdp_logger.h"
 
+#include "support/logger.h"
+#include "support/useful_tools.h"
 #include "test_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -343,6 +346,43 @@ TEST(YtdpLoggerTest, RoutesByKind)
     logger.debug(u"[debug] d"_s);
     EXPECT_THAT(logger.written, ElementsAre(std::pair{u"WARNING"_s, u"w"_s}, std::pair{u"ERROR"_s, u"e"_s},
                                             std::pair{u"DEBUG"_s, u"[debug] d"_s}));
+}
+
+// ---- program location -------------------------------------------------------------
+
+TEST(YtdlpProgramTest, TheDefaultIsTheCopyOnTheSearchPathAndItIsLoggedWhereItComesFrom)
+{
+    // A test binary is neither a package nor started through the test launcher.
+    EXPECT_EQ(YtdlpProgram::defaultProgram(), u"yt-dlp"_s);
+    const QByteArray log = test::readFile(QDir(determineConfigFolder()).filePath(QString::fromLatin1(kInitializationLogFile)));
+    EXPECT_TRUE(log.contains("Zelvaronix will use yt-dlp that installed on user's system.")) << log.toStdString();
+}
+
+TEST(YtdlpProgramTest, VersionsOlderThanTheMinimumCountAsAbsent)
+{
+    const QString folder = test::makeScratchDir(u"versions"_s);
+    const QString errors_path = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kErrorsLogFile));
+    struct Case {
+        const char *answer;
+        bool present;
+    };
+    const Case cases[] = {
+        {"2021.12.27", false}, {"2022.10.03", false}, {"2022.10.04", true},
+        {"2023.03.04", true},  {"2025.01.15.232311", true}, {"custom-build-7", true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString program = test::writeFile(folder + u"/yt-dlp-"_s + QString::number(n++),
+                                                QByteArray("#!/bin/sh\necho ") + c.answer + "\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const qsizetype errors_before = test::readFile(errors_path).size();
+        const YtdlpProgram probed = YtdlpProgram::probe(program);
+        EXPECT_EQ(probed.isPresent(), c.present);
+        EXPECT_EQ(probed.version(), c.present ? QString::fromLatin1(c.answer) : QString());
+        const QByteArray new_errors = test::readFile(errors_path).mid(errors_before);
+        EXPECT_EQ(new_errors.contains("2022.10.04 or newer is needed"), !c.present) << new_errors.toStdString();
+    }
 }
 
 // ---- cookie file header ---------------------------------------------------------
