@@ -15,7 +15,7 @@ PACKAGES=(
   qtkeychain-qt6-dev libsecret-1-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   yt-dlp ffmpeg sound-theme-freedesktop
-  nginx-light gnome-keyring dbus dbus-daemon xvfb xauth curl
+  nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
 )
 
 install_packages() {
