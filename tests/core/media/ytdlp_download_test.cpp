@@ -4,6 +4,7 @@
 
 #include "ytdlp_test_support.h"
 
+#include "proxies.h"
 #include "test_data.h"
 
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <thread>
 
@@ -199,6 +201,46 @@ TEST_F(YtdlpSiteTest, AStoppedDownloadLeavesAPartialFileThatTheNextOneContinues)
     ASSERT_FALSE(resumed.all().isEmpty());
     EXPECT_EQ(resumed.all().last().status, u"finished"_s);
     EXPECT_EQ(resumed.all().last().downloaded_bytes, static_cast<double>(size));
+}
+
+// The proxy role for both proxy kinds, with credentials. The SOCKS password
+// needs encoding ('+' is read as a blank by yt-dlp's SOCKS code unless it is
+// encoded); tinyproxy takes letters and digits only (the encoding for the
+// HTTP kind is shown by PasswordsReachYtdlpButNoCommandLine).
+TEST_F(YtdlpSiteTest, DownloadsThroughProxiesWithCredentials)
+{
+    const QString source = site().directMp4();
+    test::HttpProxy http("mediauser", "httpPass42");
+    test::Socks5Proxy socks("media user", "p@ss:w/rd+1%");
+    struct Case {
+        const char *type;
+        quint16 port;
+        QByteArray user, password;
+        std::function<bool()> went_through;
+    };
+    const Case cases[] = {
+        {"http", http.port(), "mediauser", "httpPass42",
+         [&] {
+             for (const QByteArray &line : http.requestLines())
+                 if (line.contains("/direct.mp4"))
+                     return true;
+             return false;
+         }},
+        {"socks5", socks.port(), "media user", "p@ss:w/rd+1%", [&] { return !socks.connections().isEmpty(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString output = test::makeScratchDir(u"proxy-"_s + QString::fromLatin1(c.type)) + u"/clip.mp4"_s;
+        Reports reports;
+        YtdlpOptions options = downloadOptions(output, reports);
+        options.proxy = proxyAddress(QString::fromLatin1(c.type), u"127.0.0.1"_s, QString::number(c.port),
+                                     QString::fromLatin1(c.user), QString::fromLatin1(c.password));
+        YtdlpInstance instance(ytdlp(), options);
+        const YtdlpDownload result = instance.download(site().url(u"/direct.mp4"_s));
+        ASSERT_EQ(result.status, YtdlpStatus::Ok) << str(result.error_message);
+        EXPECT_EQ(test::sha256OfFile(output), test::sha256OfFile(source));
+        EXPECT_TRUE(c.went_through());
+    }
 }
 
 }  // namespace
