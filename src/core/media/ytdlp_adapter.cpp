@@ -129,7 +129,7 @@ YtdlpInstance::YtdlpInstance(QString program, YtdlpOptions options)
 
 void YtdlpInstance::terminate() { process_.terminate(); }
 
-YtdlpInstance::Run YtdlpInstance::runCommand(const YtdlpCommand &command, bool expect_record)
+YtdlpInstance::Run YtdlpInstance::runYtdlp(const YtdlpCommand &command, bool expect_record)
 {
     Run run;
     Ytdp_Logger &logger = options_.logger ? *options_.logger : default_logger_;
@@ -186,7 +186,7 @@ QString YtdlpInstance::failureText(const Run &run) const
 YtdlpExtraction YtdlpInstance::extractInfo(const QString &url)
 {
     YtdlpExtraction result;
-    const Run run = runCommand(buildExtractCommand(options_, url), true);
+    const Run run = runYtdlp(buildExtractCommand(options_, url), true);
     if (run.outcome.terminated_on_request) {
         result.status = YtdlpStatus::Terminated;
         result.error_message = u"Stopped."_s;
@@ -213,7 +213,7 @@ YtdlpDownload YtdlpInstance::download(const QString &url)
         result.error_message = u"No output file was given for the download."_s;
         return result;
     }
-    const Run run = runCommand(buildDownloadCommand(options_, url), false);
+    const Run run = runYtdlp(buildDownloadCommand(options_, url), false);
     if (run.outcome.terminated_on_request) {
         result.status = YtdlpStatus::Terminated;
         result.error_message = u"Stopped."_s;

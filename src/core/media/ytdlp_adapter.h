@@ -94,7 +94,7 @@ public:
 
 private:
     struct Run;
-    Run runCommand(const YtdlpCommand &command, bool expect_record);
+    Run runYtdlp(const YtdlpCommand &command, bool expect_record);
     QString failureText(const Run &run) const;
 
     QString program_;
