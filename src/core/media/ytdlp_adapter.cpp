@@ -1,0 +1,238 @@
+#include "ytdlp_adapter.h"
+
+#include "support/logger.h"
+#include "support/program_location.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+namespace {
+
+// yt-dlp is a Python program: have it speak UTF-8 on its pipes whatever the
+// locale, and print each line as soon as it is made.
+const QStringList kChildEnvironment = {u"PYTHONIOENCODING=utf-8"_s, u"PYTHONUNBUFFERED=1"_s};
+
+// yt-dlp's own error text, without the "ERROR: " mark and without the advice
+// to report a bug to its authors (meaningless to our users).
+QString errorText(QString line)
+{
+    if (line.startsWith(u"ERROR:"_s))
+        line = line.mid(6).trimmed();
+    const qsizetype advice = line.indexOf(u"; please report this issue on"_s);
+    if (advice >= 0)
+        line.truncate(advice);
+    return line.trimmed();
+}
+
+// A "finished" report always says how many bytes the file has: yt-dlp
+// leaves the count out when the file was complete before the run.
+void completeFinishedReport(ProgressReport &report)
+{
+    if (!report.downloaded_bytes) {
+        if (report.total_bytes)
+            report.downloaded_bytes = report.total_bytes;
+        else if (report.filename && QFileInfo::exists(*report.filename))
+            report.downloaded_bytes = static_cast<double>(QFileInfo(*report.filename).size());
+    }
+    if (!report.total_bytes)
+        report.total_bytes = report.downloaded_bytes;
+}
+
+}  // namespace
+
+// ---- presence and version ---------------------------------------------------
+
+YtdlpProgram YtdlpProgram::probe(const QString &program)
+{
+    YtdlpProgram result;
+    result.program_ = program;
+    const CommandResult answer = zdm::runCommand({program, u"--version"_s}, 20000);
+    const QString version = QString::fromUtf8(answer.standard_output).section(u'\n', 0, 0).trimmed();
+    // Versions are dates ("2023.03.04", nightly builds add ".123456"); a
+    // version in another form is taken as it is.
+    static const QRegularExpression dated(u"^\\d{4}\\.\\d{2}\\.\\d{2}"_s);
+    const QString minimum = QString::fromLatin1(kYtdlpMinimumVersion);
+    if (answer.succeeded() && dated.match(version).hasMatch() && version.left(10) < minimum) {
+        sendToLog(u"The media-extraction library (yt-dlp) is not installed in a usable version: \""_s + program +
+                      u"\" is version "_s + version + u", and "_s + minimum +
+                      u" or newer is needed. Downloads from media sites are not available."_s,
+                  u"ERROR");
+    } else if (answer.succeeded() && !version.isEmpty()) {
+        result.version_ = version;
+        sendToLog(u"yt-dlp (media-extraction library) version: "_s + version, u"INITIALIZATION");
+    } else {
+        sendToLog(u"The media-extraction library (yt-dlp) is not installed: \""_s + program +
+                      u"\" could not be run. Downloads from media sites are not available."_s,
+                  u"ERROR");
+    }
+    return result;
+}
+
+QString YtdlpProgram::defaultProgram()
+{
+    const ExternalApp found = findExternalAppPath(QString::fromLatin1(kYtdlpProgramName));
+    sendToLog(found.log.text, found.log.type);
+    return found.command;
+}
+
+YtdlpProgram YtdlpProgram::probeDefault() { return probe(defaultProgram()); }
+
+// ---- cookie file ------------------------------------------------------------
+
+bool prepareCookieFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = file.readAll();
+    file.close();
+    const qsizetype line_end = content.indexOf('\n');
+    const QByteArray first_line = line_end < 0 ? content : content.left(line_end);
+    static const QRegularExpression magic(u"#( Netscape)? HTTP Cookie File"_s);
+    if (magic.match(QString::fromUtf8(first_line)).hasMatch())
+        return true;
+    const QByteArray header = "# Netscape HTTP Cookie File\n";
+    if (first_line.startsWith('#'))
+        content = header + (line_end < 0 ? QByteArray() : content.mid(line_end + 1));
+    else
+        content.prepend(header);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(content);
+    return out.commit();
+}
+
+// ---- running yt-dlp ---------------------------------------------------------
+
+struct YtdlpInstance::Run {
+    ProcessGroupRun::Outcome outcome;
+    QByteArray record;         // the JSON record of an extraction
+    QString last_error_line;   // the last "ERROR: " line
+    QString last_error_output; // the last other line on standard error
+    bool finished_reported = false;
+};
+
+YtdlpInstance::YtdlpInstance(QString program, YtdlpOptions options)
+    : program_(std::move(program)), options_(std::move(options))
+{
+}
+
+void YtdlpInstance::terminate() { process_.terminate(); }
+
+YtdlpInstance::Run YtdlpInstance::runYtdlp(const YtdlpCommand &command, bool expect_record)
+{
+    Run run;
+    Ytdp_Logger &logger = options_.logger ? *options_.logger : default_logger_;
+    if (options_.cookie_file && !prepareCookieFile(*options_.cookie_file))
+        sendToLog(u"The cookie file could not be prepared for yt-dlp: "_s + *options_.cookie_file, u"ERROR");
+
+    auto on_line = [&](ProcessGroupRun::Stream stream, const QByteArray &bytes) {
+        if (expect_record && stream == ProcessGroupRun::Stream::Output &&
+            (bytes.startsWith('{') || bytes.trimmed() == "null")) {
+            run.record = bytes;
+            return;
+        }
+        const QString line = scrubSecrets(QString::fromUtf8(bytes), command.secrets);
+        if (std::optional<ProgressReport> report = parseProgressLine(line)) {
+            if (report->status == u"finished"_s) {
+                run.finished_reported = true;
+                completeFinishedReport(*report);
+            }
+            if (options_.progress_hook)
+                options_.progress_hook(*report);
+            return;
+        }
+        if (line.trimmed().isEmpty())
+            return;
+        if (line.startsWith(u"ERROR:"_s))
+            run.last_error_line = line;
+        else if (stream == ProcessGroupRun::Stream::Error && !line.startsWith(u"[debug] "_s) &&
+                 !line.startsWith(u"WARNING:"_s) && !line.startsWith(u"Reading options from STDIN"_s))
+            run.last_error_output = line;
+        logger.feedLine(line);
+    };
+    run.outcome = process_.run(program_, command.arguments, command.standard_input, on_line, kChildEnvironment);
+    return run;
+}
+
+QString YtdlpInstance::failureText(const Run &run) const
+{
+    const ProcessGroupRun::Outcome &outcome = run.outcome;
+    if (!outcome.started)
+        return u"yt-dlp could not be started (%1): %2"_s.arg(program_, outcome.start_error);
+    if (!run.last_error_line.isEmpty())
+        return errorText(run.last_error_line);
+    if (outcome.exited) {
+        QString text = u"yt-dlp ended with exit code %1"_s.arg(outcome.exit_code);
+        if (!run.last_error_output.isEmpty())
+            text += u": "_s + run.last_error_output;
+        return text;
+    }
+    if (outcome.signal != 0)
+        return u"yt-dlp was ended by signal %1"_s.arg(outcome.signal);
+    return u"yt-dlp ended without an exit status"_s;
+}
+
+YtdlpExtraction YtdlpInstance::extractInfo(const QString &url)
+{
+    YtdlpExtraction result;
+    const Run run = runYtdlp(buildExtractCommand(options_, url), true);
+    if (run.outcome.terminated_on_request) {
+        result.status = YtdlpStatus::Terminated;
+        result.error_message = u"Stopped."_s;
+        return result;
+    }
+    if (!run.outcome.succeeded()) {
+        result.error_message = failureText(run);
+        return result;
+    }
+    QString parse_error;
+    result.info = parseMediaInfo(run.record, &parse_error);
+    if (!parse_error.isEmpty()) {
+        result.error_message = parse_error;
+        return result;
+    }
+    result.status = result.info ? YtdlpStatus::Ok : YtdlpStatus::Empty;
+    return result;
+}
+
+YtdlpDownload YtdlpInstance::download(const QString &url)
+{
+    YtdlpDownload result;
+    if (!options_.output_path || options_.output_path->isEmpty()) {
+        result.error_message = u"No output file was given for the download."_s;
+        return result;
+    }
+    const Run run = runYtdlp(buildDownloadCommand(options_, url), false);
+    if (run.outcome.terminated_on_request) {
+        result.status = YtdlpStatus::Terminated;
+        result.error_message = u"Stopped."_s;
+        return result;
+    }
+    if (!run.outcome.succeeded()) {
+        result.error_message = failureText(run);
+        return result;
+    }
+    // yt-dlp prints no progress for a file that was already complete.
+    if (!run.finished_reported && options_.progress_hook) {
+        ProgressReport report;
+        report.status = u"finished"_s;
+        report.filename = QDir().absoluteFilePath(*options_.output_path);
+        completeFinishedReport(report);
+        options_.progress_hook(report);
+    }
+    result.status = YtdlpStatus::Ok;
+    return result;
+}
+
+}  // namespace zdm

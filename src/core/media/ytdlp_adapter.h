@@ -1,0 +1,113 @@
+#pragma once
+// The one place that speaks to the media-extraction program, yt-dlp.
+//
+// YtdlpProgram knows whether yt-dlp is there and which version it is (asked
+// once at start). YtdlpInstance runs it with an options record: it lists the
+// formats of a page without downloading anything, or downloads one direct
+// address with progress reports, and it can be ended from another thread.
+// Every operation blocks the calling thread until yt-dlp has ended; run them
+// on a worker thread.
+//
+// Cookies: when the options name a cookie file, yt-dlp reads it before a run
+// and writes every cookie it holds back to it, in the Netscape format, when
+// the run ends; after an extraction the file holds the cookies that the site
+// set.
+
+#include "ytdlp_options.h"
+#include "ytdlp_records.h"
+#include "ytdp_logger.h"
+#include "process_group.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zdm {
+
+inline constexpr const char *kYtdlpProgramName = "yt-dlp";
+// The oldest yt-dlp that reads options from standard input, which is how
+// passwords reach it; an older copy counts as absent.
+inline constexpr const char *kYtdlpMinimumVersion = "2022.10.04";
+
+class YtdlpProgram {
+public:
+    // Asks `program` (a path or a name on PATH) for its version and logs the
+    // answer once: the version with the type "INITIALIZATION", or an "ERROR"
+    // line saying that the media-extraction library is not installed (or is
+    // older than kYtdlpMinimumVersion).
+    static YtdlpProgram probe(const QString &program);
+    // The same for the copy found beside the program, inside its package or
+    // on the search path (where it was found is logged too).
+    static YtdlpProgram probeDefault();
+    // The command for that copy, and a log line saying where it is.
+    static QString defaultProgram();
+
+    bool isPresent() const { return version_.has_value(); }
+    const QString &program() const { return program_; }
+    // The version text ("2023.03.04"); empty when yt-dlp is absent.
+    QString version() const { return version_.value_or(QString()); }
+
+private:
+    QString program_;
+    std::optional<QString> version_;
+};
+
+enum class YtdlpStatus {
+    Ok,
+    Empty,       // extraction: yt-dlp found nothing to report
+    Failed,      // error_message says why, in yt-dlp's words
+    Terminated,  // ended by terminate()
+};
+
+struct YtdlpExtraction {
+    YtdlpStatus status = YtdlpStatus::Failed;
+    std::optional<MediaInfo> info;  // set when status is Ok
+    QString error_message;
+};
+
+struct YtdlpDownload {
+    YtdlpStatus status = YtdlpStatus::Failed;
+    QString error_message;
+};
+
+class YtdlpInstance {
+public:
+    YtdlpInstance(QString program, YtdlpOptions options);
+    YtdlpInstance(const YtdlpInstance &) = delete;
+    YtdlpInstance &operator=(const YtdlpInstance &) = delete;
+
+    // The information record of the page at `url`, nothing downloaded.
+    YtdlpExtraction extractInfo(const QString &url);
+
+    // Downloads the one direct address `url` to options().output_path,
+    // continuing a partly written file when options().continue_partial is
+    // set. Progress reports go to options().progress_hook; a successful
+    // download always ends with a report in the state "finished" (also when
+    // the file was already complete).
+    YtdlpDownload download(const QString &url);
+
+    // Ends the running operation, with everything yt-dlp started, and makes
+    // later operations of this instance end at once. Any thread.
+    void terminate();
+
+    const YtdlpOptions &options() const { return options_; }
+
+private:
+    struct Run;
+    Run runYtdlp(const YtdlpCommand &command, bool expect_record);
+    QString failureText(const Run &run) const;
+
+    QString program_;
+    YtdlpOptions options_;
+    Ytdp_Logger default_logger_;
+    ProcessGroupRun process_;
+};
+
+// Makes a cookie file readable for yt-dlp, which insists on a first line
+// "# Netscape HTTP Cookie File" (or "# HTTP Cookie File"): a file that starts
+// with another comment gets that line instead, any other gets it added. A
+// missing file is left missing (yt-dlp creates it). False when the file
+// cannot be rewritten.
+bool prepareCookieFile(const QString &path);
+
+}  // namespace zdm

@@ -1,0 +1,51 @@
+#pragma once
+// A small media site on 127.0.0.1 for the yt-dlp tests: real media made with
+// ffmpeg (a few seconds of test picture and tone), served by nginx.
+//
+//   /direct.mp4        a direct MP4 file (video and audio)
+//   /big.mp4           a larger MP4, for progress, stopping and continuing
+//   /slow/<file>       the same files at a limited rate (64 KiB/s)
+//   /hls/master.m3u8   an HLS presentation with an audio-only, a combined
+//                      (160x90) and a video-only (320x180) stream
+//   /page.html         a web page that describes /direct.mp4 (title, duration)
+//                      and sets two cookies
+//   /plain.html        a web page without media
+//
+// Media files are made the first time a test asks for them, once per test
+// process, in the process's temporary folder.
+
+#include "nginx_server.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace zdm::test {
+
+class MediaSite {
+public:
+    // Starts nginx on a fresh document root; throws std::runtime_error.
+    MediaSite();
+
+    QString url(const QString &path) const { return server_->url(path); }
+    NginxServer &server() { return *server_; }
+    QString root() const { return root_; }
+
+    // Make the files (no-ops when they exist); return the path on disk.
+    QString directMp4();
+    QString bigMp4();
+    QString hlsMaster();
+
+    // The yt-dlp program the tests run (from PATH).
+    static QString ytdlp();
+
+private:
+    QString root_;
+    std::unique_ptr<NginxServer> server_;
+};
+
+// Runs ffmpeg with `arguments`; throws std::runtime_error with its output
+// when it fails.
+void runFfmpeg(const QStringList &arguments);
+
+}  // namespace zdm::test
