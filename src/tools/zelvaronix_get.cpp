@@ -229,6 +229,8 @@ int main(int argc, char *argv[])
     host.database().insertInAddLinkTable({stored});
 
     Download download(record, host, gid);
+    if (dial < 10)
+        download.limitSpeed(dial);
     DownloadLink thread(gid, download, host);
     thread.start();
     while (!thread.wait(200)) {

@@ -7,6 +7,7 @@
 #include "test_env.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -91,6 +92,16 @@ TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
     EXPECT_EQ(renamed.exit_code, 0);
     EXPECT_TRUE(renamed.out.isEmpty());
     EXPECT_EQ(sha256OfFile(here + u"/sub/copy.bin"_s), patternSha256(21, 3 * MiB + 17));
+
+    // The speed dial at 0 pauses after every piece: 0.2 s with the four
+    // connections a file of four one-MiB parts gets.
+    QElapsedTimer timer;
+    timer.start();
+    const ToolRun slow = runTool({u"-q"_s, u"--limit"_s, u"0"_s, u"-n"_s, u"1"_s, u"-d"_s, here + u"/slow"_s,
+                                  server.url(u"/data.bin"_s)});
+    EXPECT_EQ(slow.exit_code, 0);
+    EXPECT_GE(timer.elapsed(), 1500);  // about 11 pieces per part
+    EXPECT_EQ(sha256OfFile(here + u"/slow/data.bin"_s), patternSha256(21, 3 * MiB + 17));
 
     const ToolRun missing = runTool({u"-d"_s, here, server.url(u"/missing.bin"_s)});
     EXPECT_EQ(missing.exit_code, 1);

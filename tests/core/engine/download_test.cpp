@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ TEST_F(DownloadTest, LayoutsAreFetchedByteExactWithOneRequestPerPart)
         int parts;
         int threads;
     };
-    const Case cases[] = {{10 * MiB, 64, 10, 10}, {10 * MiB + 1, 1, 11, 11}, {64 * MiB - 1, 64, 64, 64}};
+    const Case cases[] = {
+        {10 * MiB, 64, 10, 10}, {10 * MiB + 1, 1, 11, 11}, {64 * MiB - 1, 64, 64, 64}, {100 * MiB + 5, 64, 64, 64}};
     NginxServer server(root);
     int n = 0;
     for (const Case &c : cases) {
@@ -115,7 +117,7 @@ TEST_F(DownloadTest, PauseKeepsTheResponsesOpenAndUnpauseContinuesThem)
 {
     NginxOptions options;
     options.document_root = root;
-    options.limit_rate = 512 * 1024;
+    options.limit_rate = 256 * 1024;
     NginxServer server(options);
     const QString name = serve(u"paused.bin"_s, 4 * MiB, 7);
     const Record record = makeRecord(u"00000000000000b1"_s, server.url(u'/' + name), folder, 4);
@@ -123,6 +125,15 @@ TEST_F(DownloadTest, PauseKeepsTheResponsesOpenAndUnpauseContinuesThem)
     Running run(host, record);
     run.start();
     ASSERT_TRUE(waitUntil([&] { return run.download.downloadedSize() > 300 * 1024; }, 10000));
+    // The first sample shows 0.0 B/s; later ones read like "1.0 MiB/s", with a time left like "7s".
+    ASSERT_TRUE(waitUntil([&] { return text(run.download.tellStatus(), u"rate"_s) == u"0.0 B/s"_s; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return text(run.download.tellStatus(), u"rate"_s) != u"0.0 B/s"_s; }, 5000));
+    const Record live = run.download.tellStatus();
+    EXPECT_TRUE(QRegularExpression(u"^\\d+\\.\\d{1,2} (B|KiB|MiB|GiB)/s$"_s).match(text(live, u"rate"_s)).hasMatch())
+        << text(live, u"rate"_s).toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^(\\d+s|\\d+m|\\d+h \\d+m)$"_s).match(text(live, u"estimate_time_left"_s)).hasMatch())
+        << text(live, u"estimate_time_left"_s).toStdString();
+    EXPECT_EQ(text(live, u"size"_s), u"4 MiB"_s);
     run.download.downloadPause();
     EXPECT_EQ(text(run.download.tellStatus(), u"status"_s), u"paused"_s);
     QThread::msleep(400);  // pieces already in flight land
