@@ -51,6 +51,8 @@ public:
 
     bool data(const char *bytes, std::size_t length) override
     {
+        // A pause holds the response where it is, even inside a piece.
+        waitWhilePaused();
         while (length > 0) {
             const std::size_t room = buffer_.size() - used_;
             const std::size_t take = std::min(room, length);
@@ -121,9 +123,14 @@ private:
         const double pause = d_.sleep_for_speed_limiting_.load();
         if (pause > 0)
             sleepWhileActive(pause);
+        waitWhilePaused();
+        return d_.isActive() || (stopped_ = true, false);
+    }
+
+    void waitWhilePaused() const
+    {
         while (d_.status() == DownloadStatus::Paused)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return d_.isActive() || (stopped_ = true, false);
     }
 
     void sleepWhileActive(double seconds)
