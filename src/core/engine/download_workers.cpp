@@ -159,6 +159,19 @@ private:
     QString refuse_reason_;
 };
 
+namespace {
+
+void syncData(int fd)
+{
+#if defined(Q_OS_MACOS)
+    ::fsync(fd);
+#else
+    ::fdatasync(fd);
+#endif
+}
+
+}  // namespace
+
 bool Download::isActive() const
 {
     const DownloadStatus s = download_status_.load();
@@ -407,7 +420,7 @@ void Download::saveInfo()
     while (isActive()) {
         const ControlData snapshot = controlSnapshot();
         if (fd >= 0)
-            ::fdatasync(fd);
+            syncData(fd);
         writeControlFile(controlFilePath(), snapshot);
         waitFor(1.0);
     }
