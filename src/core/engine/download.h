@@ -136,6 +136,7 @@ private:
     std::atomic<bool> close_status_{false};
     std::atomic<bool> setup_failed_{false};
 
+    std::mutex claim_mutex_;          // held while a worker claims a part
     mutable std::mutex parts_mutex_;  // the part table and its holders
     PartTable download_infromation_list_;
     int number_of_parts_ = 1;

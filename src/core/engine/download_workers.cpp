@@ -10,6 +10,7 @@
 #include "support/logger.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <chrono>
@@ -312,6 +313,15 @@ bool Download::hasClaimablePart() const
 
 std::optional<int> Download::askForNewPart()
 {
+    // Claims take turns. A worker that finds another one claiming backs off
+    // for a random 1 to 3 seconds (cut short when the status changes).
+    std::unique_lock claiming(claim_mutex_, std::try_to_lock);
+    while (!claiming.owns_lock()) {
+        if (!isActive())
+            return std::nullopt;
+        waitFor(1.0 + QRandomGenerator::global()->bounded(2.0));
+        claiming.try_lock();
+    }
     const std::lock_guard lock(parts_mutex_);
     for (int i = 0; i < number_of_parts_; ++i) {
         PartSlot &slot = download_infromation_list_[static_cast<std::size_t>(i)];
