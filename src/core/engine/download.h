@@ -76,7 +76,7 @@ private:
     std::optional<int> askForNewPart();
     bool hasClaimablePart() const;
     void threadHandler(int thread_number);
-    void saveInfo();
+    void saveInfo(const ControlData &before_workers);
     void downloadSpeed();
     void checkDownloadProgress();
     void endTimeWatcher();
@@ -87,8 +87,10 @@ private:
     void setStatus(DownloadStatus status);
     void setError(FailureKind kind);
     void fail(const QString &log_text);
-    // Sleeps up to `seconds`; wakes early when the status changes or a worker ends.
-    void waitFor(double seconds);
+    // Sleeps up to `seconds`, or until `done` holds; checked again whenever
+    // the status changes, a worker ends or a part completes.
+    void waitFor(double seconds, const std::function<bool()> &done);
+    void wakeUp();
     int currentMinute() const;
 
     friend class PartSink;

@@ -119,6 +119,7 @@ private:
         used_ = 0;
         if (count_from_ >= count_to_) {
             complete_ = true;  // the part has all its bytes; a longer body is not needed
+            d_.wakeUp();       // the progress watch may find the file complete
             return false;
         }
         const double pause = d_.sleep_for_speed_limiting_.load();
@@ -182,14 +183,21 @@ bool Download::isActive() const
 void Download::setStatus(DownloadStatus status)
 {
     download_status_.store(status);
-    const std::lock_guard lock(wake_mutex_);
-    wake_.notify_all();
+    wakeUp();
 }
 
-void Download::waitFor(double seconds)
+void Download::waitFor(double seconds, const std::function<bool()> &done)
 {
+    // `done` is checked under the lock before sleeping, so a change made
+    // just before the wait is never missed.
     std::unique_lock lock(wake_mutex_);
-    wake_.wait_for(lock, std::chrono::duration<double>(seconds));
+    wake_.wait_for(lock, std::chrono::duration<double>(seconds), done);
+}
+
+void Download::wakeUp()
+{
+    const std::lock_guard lock(wake_mutex_);
+    wake_.notify_all();
 }
 
 int Download::currentMinute() const
@@ -256,7 +264,7 @@ void Download::waitForStartTime()
 {
     const auto start = minuteOfDay(start_time_);
     while (start && currentMinute() != *start && status() == DownloadStatus::Scheduled)
-        waitFor(2.1);
+        waitFor(2.1, [this] { return status() != DownloadStatus::Scheduled; });
 }
 
 void Download::endTimeWatcher()
@@ -266,7 +274,7 @@ void Download::endTimeWatcher()
     if (!end)
         return;
     while (currentMinute() != *end && isActive())
-        waitFor(2.1);
+        waitFor(2.1, [this] { return !isActive(); });
     if (!isActive())
         return;
     sendToLog(u"Time is up! - GID:"_s + gid_, u"DOWNLOADS");
@@ -284,6 +292,7 @@ void Download::runDownloadThreads()
         number_of_threads_ = 1;
     const int threads = number_of_threads_.load();
     number_of_active_connections_ = threads;
+    const ControlData before_workers = controlSnapshot();
     sampler_ = std::jthread([this] { downloadSpeed(); });
     workers_.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
@@ -297,7 +306,7 @@ void Download::runDownloadThreads()
         workers_.emplace_back([this, t] { threadHandler(t); });
         started_threads_ = t + 1;
     }
-    saver_ = std::jthread([this] { saveInfo(); });
+    saver_ = std::jthread([this, before_workers] { saveInfo(before_workers); });
 }
 
 bool Download::hasClaimablePart() const
@@ -319,7 +328,7 @@ std::optional<int> Download::askForNewPart()
     while (!claiming.owns_lock()) {
         if (!isActive())
             return std::nullopt;
-        waitFor(1.0 + QRandomGenerator::global()->bounded(2.0));
+        waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive(); });
         claiming.try_lock();
     }
     const std::lock_guard lock(parts_mutex_);
@@ -404,8 +413,7 @@ void Download::threadHandler(int thread_number)
     if (fd >= 0)
         ::close(fd);
     finished_threads_ += 1;
-    const std::lock_guard lock(wake_mutex_);
-    wake_.notify_all();
+    wakeUp();
 }
 
 ControlData Download::controlSnapshot() const
@@ -423,16 +431,25 @@ ControlData Download::controlSnapshot() const
     return data;
 }
 
-void Download::saveInfo()
+void Download::saveInfo(const ControlData &before_workers)
 {
-    // Bytes reach the disk before the control file says they are there.
+    // Bytes reach the disk before the control file says they are there. The
+    // first save holds the table as it was before the workers ran, which
+    // needs no flush; a download that ends within its first second never
+    // waits for one.
     const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY);
+    writeControlFile(controlFilePath(), before_workers);
+    waitFor(1.0, [this] { return !isActive(); });
     while (isActive()) {
         const ControlData snapshot = controlSnapshot();
+        // Once every byte is in, the control file is about to be deleted:
+        // flushing the whole file now would only hold up the end.
+        if (snapshot.file_size && downloaded_size_.load() == *snapshot.file_size)
+            break;
         if (fd >= 0)
             syncData(fd);
         writeControlFile(controlFilePath(), snapshot);
-        waitFor(1.0);
+        waitFor(1.0, [this] { return !isActive(); });
     }
     if (fd >= 0)
         ::close(fd);
@@ -462,7 +479,7 @@ void Download::downloadSpeed()
         }
         last_bytes = now_bytes;
         last_time = now;
-        waitFor(2.0);
+        waitFor(2.0, [this] { return !isActive(); });
     }
 }
 
@@ -474,11 +491,14 @@ void Download::checkDownloadProgress()
         if (size && *size > 0)
             download_percent_ = static_cast<int>(double(downloaded_size_.load()) / double(*size) * 100.0);
     };
-    while (fileSize() != downloaded_size_.load() && isActive() &&
-           finished_threads_.load() < started_threads_.load()) {
+    auto watching = [this] {
+        return fileSize() != downloaded_size_.load() && isActive() &&
+               finished_threads_.load() < started_threads_.load();
+    };
+    while (watching()) {
         percent();
         number_of_active_connections_ = started_threads_.load() - finished_threads_.load();
-        waitFor(1.0);
+        waitFor(1.0, [&] { return !watching(); });
     }
     percent();
     number_of_active_connections_ = 0;

@@ -179,10 +179,14 @@ TEST_F(DownloadTest, StopThenANewSessionFetchesOnlyWhatWasMissing)
     EXPECT_GT(have, 0);
     EXPECT_TRUE(logText("downloads_log_file.log").contains(u"Download stopped. - GID: 00000000000000c1"_s));
 
+    // The main window marks a finished session "deactive"; the next run of
+    // the same download makes its row "active" again.
+    host.tempDatabase().updateSingleTable(Record{{u"gid"_s, u"00000000000000c1"_s}, {u"status"_s, u"deactive"_s}});
     server.clearAccessLog();
     Running again(host, record);
     again.start();
     ASSERT_TRUE(again.finish(60000));
+    EXPECT_EQ(text(*host.tempDatabase().returnGid(u"00000000000000c1"_s), u"status"_s), u"active"_s);
     EXPECT_TRUE(again.download.resuming());
     EXPECT_EQ(again.download.status(), DownloadStatus::Complete);
     EXPECT_EQ(sha256OfFile(folder + u'/' + name), patternSha256(11, size));
