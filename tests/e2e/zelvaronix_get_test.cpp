@@ -120,6 +120,19 @@ TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
     EXPECT_TRUE(refused.err.contains(u"error: Connection error"_s)) << refused.err.toStdString();
 }
 
+// nginx logs a cut transfer only once it notices the closed connection:
+// waits until the log has stopped growing.
+void waitForQuietLog(const NginxServer &server)
+{
+    qsizetype seen = -1;
+    for (int stable = 0; stable < 3;) {
+        QThread::msleep(400);
+        const qsizetype now = server.accessLog().size();
+        stable = now == seen ? stable + 1 : 0;
+        seen = now;
+    }
+}
+
 // Killed with SIGKILL at several moments, each run starts exactly where the
 // last saved control file says, and the result is byte-exact.
 TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
@@ -138,6 +151,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
     std::optional<ControlData> last;
     // The first save comes once all sixteen workers have started (1.5 s).
     for (int kill_after_ms : {2600, 2200, 1900}) {
+        waitForQuietLog(server);
         server.clearAccessLog();
         QProcess process;
         process.start(tool(), arguments);
@@ -168,6 +182,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
         last = control;
     }
     ASSERT_LT(missingBytes(*last), size);
+    waitForQuietLog(server);
     server.clearAccessLog();
     const ToolRun final_run = runTool(arguments);
     ASSERT_EQ(final_run.exit_code, 0) << final_run.err.toStdString();
