@@ -391,6 +391,8 @@ TransferResult HttpTransfer::get(const QString &url, qint64 first, std::optional
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         curl_easy_setopt(easy, CURLOPT_RANGE, range.constData());
         CURLcode code = curl_easy_perform(easy);
+        // The handle outlives this request's context: nothing may point into it.
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
         if (code == CURLE_OK && !ctx.began)
             beginBody(&ctx);  // an empty body still has a status to check
         if (ctx.status == 0)
