@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         folder = makeScratchDir(u"downloads"_s);
+        openSettings()->clear();  // each test starts from the defaults
         setSetting(u"settings/retry-wait"_s, 0);
     }
     static void setSetting(const QString &key, const QVariant &value)
