@@ -122,30 +122,10 @@ Download::~Download()
 
 void Download::createSession()
 {
-    SessionOptions options;
-    options.proxy = proxyFromRecord(record_);
-    options.auth_user = text(record_, u"download_user"_s);
-    if (!options.auth_user.isEmpty())
-        options.auth_password = record_.value(u"download_passwd"_s).value_or(QString());
-    const QString cookie_file = text(record_, u"load_cookies"_s);
-    if (!cookie_file.isEmpty()) {
-        if (const auto jar = readCookieJar(cookie_file); jar && !jar->empty())
-            options.cookies = *jar;
-    }
-    if (const auto referer = field(record_, u"referer"_s))
-        setSessionHeader(options.headers, u"referer"_s, *referer);
-    QString user_agent = text(record_, u"user_agent"_s);
-    if (user_agent.isEmpty()) {
-        user_agent = defaultUserAgent();
-        record_[u"user_agent"_s] = user_agent;
-    }
-    setSessionHeader(options.headers, u"user-agent"_s, user_agent);
-    // Lines of the header text come last, so they win over the fields above.
-    if (const auto header = field(record_, u"header"_s)) {
-        const HeaderMap extra = headerToDict(*header);
-        for (const auto &[name, value] : extra.entries())
-            setSessionHeader(options.headers, name, value);
-    }
+    // The field keeps the user agent the requests send.
+    if (!field(record_, u"user_agent"_s))
+        record_[u"user_agent"_s] = defaultUserAgent();
+    SessionOptions options = sessionOptionsFromRecord(record_, HeaderPrecedence::HeaderTextWins);
     options.timeout_seconds = timeout_;
     options.verify_certificate = verify_certificate_;
     options.max_tries = max_tries_;
@@ -160,10 +140,8 @@ std::optional<qint64> Download::getFileSize()
     QString why = probe.failure_text;
     if (kind == FailureKind::None) {
         file_header_ = probe.headers;
-        bool ok = false;
-        const qint64 size = file_header_.value(u"content-length"_s).value_or(QString()).trimmed().toLongLong(&ok);
-        if (ok && size >= 0) {
-            file_size_ = size;
+        if (const auto size = contentLength(file_header_)) {
+            file_size_ = *size;
             return size;
         }
         kind = FailureKind::Other;
@@ -193,13 +171,8 @@ void Download::getFileName()
     // Every source is reduced to a bare name; one that leaves nothing usable
     // gives way to the next.
     std::optional<QString> name = safeFileName(name_);
-    if (!name) {
-        if (const auto disposition = file_header_.value(u"Content-Disposition"_s);
-            disposition && disposition->contains(u"filename="_s))
-            name = safeFileName(fileNameFromContentDisposition(*disposition));
-    }
     if (!name)
-        name = safeFileName(getFileNameFromLink(link_));
+        name = serverFileName(file_header_.value(u"Content-Disposition"_s), link_);
     const std::lock_guard lock(fields_mutex_);
     file_name_ = name;
 }

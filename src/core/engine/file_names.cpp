@@ -1,5 +1,7 @@
 #include "file_names.h"
 
+#include "support/useful_tools.h"
+
 using namespace Qt::StringLiterals;
 
 namespace zdm {
@@ -40,6 +42,14 @@ std::optional<QString> safeFileName(const QString &name)
     if (clean.trimmed().isEmpty() || clean == u"."_s || clean == u".."_s)
         return std::nullopt;
     return clean;
+}
+
+std::optional<QString> serverFileName(const std::optional<QString> &content_disposition, const QString &link)
+{
+    std::optional<QString> name;
+    if (content_disposition && content_disposition->contains(u"filename="_s))
+        name = safeFileName(fileNameFromContentDisposition(*content_disposition));
+    return name ? name : safeFileName(getFileNameFromLink(link));
 }
 
 std::optional<QString> shortenFileName(const QString &name, qsizetype excess)

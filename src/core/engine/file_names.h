@@ -18,6 +18,10 @@ QString fileNameFromContentDisposition(const QString &value);
 // left ("", ".", "..").
 std::optional<QString> safeFileName(const QString &name);
 
+// The name a server gives (a usable Content-Disposition filename), else the
+// name the link ends in; no value when neither is usable.
+std::optional<QString> serverFileName(const std::optional<QString> &content_disposition, const QString &link);
+
 // Longest file name (in UTF-8 bytes) that file systems accept.
 inline constexpr qsizetype kMaxNameBytes = 255;
 

@@ -1,5 +1,7 @@
 #include "http_session.h"
 
+#include "support/constants.h"
+
 #include <QStringDecoder>
 
 #include <curl/curl.h>
@@ -244,6 +246,41 @@ void setSessionHeader(HeaderMap &headers, const QString &name, const QString &va
         }
     }
     headers.set(name, value);
+}
+
+SessionOptions sessionOptionsFromRecord(const Record &record, HeaderPrecedence precedence)
+{
+    SessionOptions options;
+    options.proxy = proxyFromRecord(record);
+    options.auth_user = text(record, u"download_user"_s);
+    if (!options.auth_user.isEmpty())
+        options.auth_password = record.value(u"download_passwd"_s).value_or(QString());
+    if (const auto cookie_file = field(record, u"load_cookies"_s)) {
+        if (const auto jar = readCookieJar(*cookie_file); jar && !jar->empty())
+            options.cookies = *jar;
+    }
+    auto addHeaderText = [&] {
+        if (const auto header = field(record, u"header"_s)) {
+            const HeaderMap extra = headerToDict(*header);
+            for (const auto &[name, value] : extra.entries())
+                setSessionHeader(options.headers, name, value);
+        }
+    };
+    if (precedence == HeaderPrecedence::FieldsWin)
+        addHeaderText();
+    if (const auto referer = field(record, u"referer"_s))
+        setSessionHeader(options.headers, u"referer"_s, *referer);
+    setSessionHeader(options.headers, u"user-agent"_s, field(record, u"user_agent"_s).value_or(defaultUserAgent()));
+    if (precedence == HeaderPrecedence::HeaderTextWins)
+        addHeaderText();
+    return options;
+}
+
+std::optional<qint64> contentLength(const ResponseHeaders &headers)
+{
+    bool ok = false;
+    const qint64 length = headers.value(u"Content-Length"_s).value_or(QString()).trimmed().toLongLong(&ok);
+    return ok && length >= 0 ? std::optional<qint64>(length) : std::nullopt;
 }
 
 std::optional<qint64> contentRangeStart(const QString &content_range)

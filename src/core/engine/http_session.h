@@ -133,6 +133,15 @@ private:
     void *easy_ = nullptr;
 };
 
+// The session options a request record asks for: proxy, login, cookies
+// and headers. The download lets lines of the header text win over the
+// referer and user-agent fields; the link probe lets the fields win.
+enum class HeaderPrecedence { HeaderTextWins, FieldsWin };
+SessionOptions sessionOptionsFromRecord(const Record &add_link_dictionary, HeaderPrecedence precedence);
+
+// The whole number in "Content-Length", when it is one.
+std::optional<qint64> contentLength(const ResponseHeaders &headers);
+
 // Parses "bytes 100-199/1000" into its first byte.
 std::optional<qint64> contentRangeStart(const QString &content_range);
 

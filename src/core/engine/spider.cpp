@@ -3,7 +3,6 @@
 #include "engine/file_names.h"
 #include "engine/http_session.h"
 #include "settings/settings.h"
-#include "support/constants.h"
 
 #include <QStringList>
 
@@ -44,24 +43,7 @@ const QStringList &spiderFields()
 
 std::pair<QString, QString> spider(const Record &record)
 {
-    SessionOptions options;
-    options.proxy = proxyFromRecord(record);
-    options.auth_user = text(record, u"download_user"_s);
-    if (!options.auth_user.isEmpty())
-        options.auth_password = record.value(u"download_passwd"_s).value_or(QString());
-    if (const auto cookie_file = field(record, u"load_cookies"_s)) {
-        if (const auto jar = readCookieJar(*cookie_file); jar && !jar->empty())
-            options.cookies = *jar;
-    }
-    // Here the record's fields win over lines of the header text.
-    if (const auto header = field(record, u"header"_s)) {
-        const HeaderMap extra = headerToDict(*header);
-        for (const auto &[name, value] : extra.entries())
-            setSessionHeader(options.headers, name, value);
-    }
-    if (const auto referer = field(record, u"referer"_s))
-        setSessionHeader(options.headers, u"referer"_s, *referer);
-    setSessionHeader(options.headers, u"user-agent"_s, field(record, u"user_agent"_s).value_or(defaultUserAgent()));
+    SessionOptions options = sessionOptionsFromRecord(record, HeaderPrecedence::FieldsWin);
     options.timeout_seconds = spiderSettings().timeout;
     options.verify_certificate = spiderSettings().verify_certificate;
 
@@ -69,21 +51,11 @@ std::pair<QString, QString> spider(const Record &record)
     const HttpSession session(std::move(options));
     const ProbeResult probe = session.head(link);
 
-    QString name;
-    if (const auto disposition = probe.headers.value(u"Content-Disposition"_s);
-        disposition && disposition->contains(u"filename="_s))
-        name = safeFileName(fileNameFromContentDisposition(*disposition)).value_or(QString());
-    if (name.isEmpty())
-        name = safeFileName(getFileNameFromLink(link)).value_or(QString());
+    QString name = serverFileName(probe.headers.value(u"Content-Disposition"_s), link).value_or(QString());
     if (const auto out = field(record, u"out"_s))
         name = *out;
-
-    QString size = u"None"_s;
-    bool ok = false;
-    const qint64 length = probe.headers.value(u"Content-Length"_s).value_or(QString()).trimmed().toLongLong(&ok);
-    if (ok && length >= 0)
-        size = humanReadableSize(double(length)).text();
-    return {name, size};
+    const auto length = contentLength(probe.headers);
+    return {name, length ? humanReadableSize(double(*length)).text() : u"None"_s};
 }
 
 std::pair<QString, QString> addLinkSpider(Record record)

@@ -183,19 +183,28 @@ QString YtdlpInstance::failureText(const Run &run) const
     return u"yt-dlp ended without an exit status"_s;
 }
 
+// A stop on request or a failed run sets the result's status and message.
+template <typename Result>
+bool YtdlpInstance::endedWell(const Run &run, Result &result) const
+{
+    if (run.outcome.terminated_on_request) {
+        result.status = YtdlpStatus::Terminated;
+        result.error_message = u"Stopped."_s;
+        return false;
+    }
+    if (!run.outcome.succeeded()) {
+        result.error_message = failureText(run);
+        return false;
+    }
+    return true;
+}
+
 YtdlpExtraction YtdlpInstance::extractInfo(const QString &url)
 {
     YtdlpExtraction result;
     const Run run = runYtdlp(buildExtractCommand(options_, url), true);
-    if (run.outcome.terminated_on_request) {
-        result.status = YtdlpStatus::Terminated;
-        result.error_message = u"Stopped."_s;
+    if (!endedWell(run, result))
         return result;
-    }
-    if (!run.outcome.succeeded()) {
-        result.error_message = failureText(run);
-        return result;
-    }
     QString parse_error;
     result.info = parseMediaInfo(run.record, &parse_error);
     if (!parse_error.isEmpty()) {
@@ -214,15 +223,8 @@ YtdlpDownload YtdlpInstance::download(const QString &url)
         return result;
     }
     const Run run = runYtdlp(buildDownloadCommand(options_, url), false);
-    if (run.outcome.terminated_on_request) {
-        result.status = YtdlpStatus::Terminated;
-        result.error_message = u"Stopped."_s;
+    if (!endedWell(run, result))
         return result;
-    }
-    if (!run.outcome.succeeded()) {
-        result.error_message = failureText(run);
-        return result;
-    }
     // yt-dlp prints no progress for a file that was already complete.
     if (!run.finished_reported && options_.progress_hook) {
         ProgressReport report;

@@ -96,6 +96,8 @@ private:
     struct Run;
     Run runYtdlp(const YtdlpCommand &command, bool expect_record);
     QString failureText(const Run &run) const;
+    template <typename Result>
+    bool endedWell(const Run &run, Result &result) const;
 
     QString program_;
     YtdlpOptions options_;
