@@ -16,8 +16,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <QUrl>
 
 #include <atomic>
 #include <csignal>
@@ -53,11 +55,29 @@ public:
     {
         QTextStream(stderr) << title << ": " << text << '\n';
     }
+    // The file lands in the folder the user named, never in a kind subfolder.
+    bool filesFinishedDownloads() const override { return false; }
 
 private:
     ZelvaronixDB database_;
     TempDB temp_;
 };
+
+// The terminal as it was before a password prompt turned echo off; an
+// interrupt at the prompt puts it back before the process ends.
+termios g_saved_terminal {};
+std::atomic<bool> g_terminal_silenced{false};
+
+void onSignalAtPrompt(int signal_number)
+{
+    if (g_terminal_silenced.load())
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_terminal);
+    if (::write(STDERR_FILENO, "\n", 1) < 0) {
+        // Nothing more can be done inside a signal handler.
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
 
 QString readSecret(const char *variable, const QString &prompt)
 {
@@ -66,20 +86,29 @@ QString readSecret(const char *variable, const QString &prompt)
     if (!::isatty(STDIN_FILENO))
         return QString();
     QTextStream(stderr) << prompt << Qt::flush;
-    termios saved {};
-    const bool terminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    const bool terminal = ::tcgetattr(STDIN_FILENO, &g_saved_terminal) == 0;
+    auto *old_int = std::signal(SIGINT, onSignalAtPrompt);
+    auto *old_term = std::signal(SIGTERM, onSignalAtPrompt);
+    auto *old_hup = std::signal(SIGHUP, onSignalAtPrompt);
     if (terminal) {
-        termios silent = saved;
+        termios silent = g_saved_terminal;
         silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        g_terminal_silenced = true;
         ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
     }
     std::string line;
     std::getline(std::cin, line);
     if (terminal)
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_terminal);
+    g_terminal_silenced = false;
+    std::signal(SIGINT, old_int);
+    std::signal(SIGTERM, old_term);
+    std::signal(SIGHUP, old_hup);
     QTextStream(stderr) << '\n';
     return QString::fromStdString(line);
 }
+
+bool hasLineBreak(const QString &value) { return value.contains(u'\r') || value.contains(u'\n'); }
 
 QString newGid()
 {
@@ -148,6 +177,28 @@ int main(int argc, char *argv[])
         parser.showVersion();
     if (parser.positionalArguments().size() != 1)
         return usageError(u"exactly one URL is needed"_s);
+
+    const QUrl url(parser.positionalArguments().constFirst(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
+        return usageError(u"the link must be an http or https address"_s);
+    if (!parser.isSet(proxy) && (parser.isSet(proxy_user) || parser.isSet(proxy_type)))
+        return usageError(u"--proxy-user and --proxy-type need --proxy"_s);
+    for (const QString &line : parser.values(header)) {
+        if (hasLineBreak(line))
+            return usageError(u"a header must be one line"_s);
+    }
+    for (const auto *option : {&agent, &referer}) {
+        if (parser.isSet(*option) && hasLineBreak(parser.value(*option)))
+            return usageError(u"-A and --referer take one line"_s);
+    }
+    if (parser.isSet(cookies)) {
+        const QFileInfo cookie_file(parser.value(cookies));
+        if (!cookie_file.isFile() || !cookie_file.isReadable()) {
+            QTextStream(stderr) << "error: the cookie file " << parser.value(cookies) << " can not be read\n";
+            return 1;
+        }
+    }
 
     Record record;
     const QString gid = newGid();

@@ -1,5 +1,6 @@
 #include "completion.h"
 
+#include "engine/file_names.h"
 #include "support/logger.h"
 #include "support/osCommands.h"
 #include "support/useful_tools.h"
@@ -64,12 +65,9 @@ QString freeFilePath(const QString &folder, const QString &file_name, const QStr
     const QString first = QDir(folder).filePath(file_name);
     if (QFileInfo(first).absoluteFilePath() == QFileInfo(current_path).absoluteFilePath())
         return first;
-    const qsizetype dot = file_name.lastIndexOf(u'.');
-    const QString stem = dot < 0 ? file_name : file_name.left(dot);
-    const QString extension = dot < 0 ? QString() : file_name.mid(dot);
     QString candidate = first;
     for (int n = 1; QFileInfo(candidate).isFile(); ++n)
-        candidate = QDir(folder).filePath(stem + u'_' + QString::number(n) + extension);
+        candidate = QDir(folder).filePath(numberedFileName(file_name, n));
     return candidate;
 }
 

@@ -1,8 +1,8 @@
 #include "control_file.h"
 
-#include <QSaveFile>
-
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
 
 
 using namespace Qt::StringLiterals;
@@ -19,7 +19,8 @@ QByteArray serializeControl(const ControlData &data)
     root["number_of_parts"] = data.number_of_parts;
     ordered_json list = ordered_json::array();
     for (const PartSlot &slot : data.parts)
-        list.push_back(ordered_json::array({slot.start, slot.downloaded, slot.state.toStdString(), slot.tries}));
+        list.push_back(
+            ordered_json::array({slot.start, slot.downloaded, partStateText(slot.state).toStdString(), slot.tries}));
     root["download_infromation_list"] = std::move(list);
     const std::string text = root.dump(2, ' ', true, ordered_json::error_handler_t::replace);
     return QByteArray::fromStdString(text);
@@ -42,81 +43,38 @@ std::optional<ControlData> parseControl(const QByteArray &bytes)
             data.file_size = root["file_size"].get<qint64>();
         if (!root.contains("number_of_parts") || !root.contains("download_infromation_list"))
             return std::nullopt;
-        data.number_of_parts = root["number_of_parts"].get<int>();
+        const auto &count = root["number_of_parts"];
+        if (!count.is_number_integer() || count.get<qint64>() < 1 || count.get<qint64>() > kPartSlots)
+            return std::nullopt;
+        data.number_of_parts = count.get<int>();
         const auto &list = root["download_infromation_list"];
         if (data.number_of_parts < 1 || data.number_of_parts > kPartSlots || !list.is_array() ||
             list.size() != kPartSlots)
             return std::nullopt;
         for (int i = 0; i < kPartSlots; ++i) {
             const auto &slot = list[static_cast<std::size_t>(i)];
-            if (!slot.is_array() || slot.size() != 4)
+            // Numbers must be whole numbers in range; anything else is a table
+            // that no run of the program wrote.
+            if (!slot.is_array() || slot.size() != 4 || !slot[0].is_number_integer() ||
+                !slot[1].is_number_integer() || !slot[2].is_string() || !slot[3].is_number_integer())
                 return std::nullopt;
-            data.parts[static_cast<std::size_t>(i)] = PartSlot{slot[0].get<qint64>(), slot[1].get<qint64>(),
-                                     QString::fromStdString(slot[2].get<std::string>()), slot[3].get<int>()};
+            if (slot[0].is_number_unsigned() && slot[0].get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+                return std::nullopt;
+            if (slot[1].is_number_unsigned() && slot[1].get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+                return std::nullopt;
+            const qint64 tries = slot[3].get<qint64>();
+            if (tries < -1 || tries > 1 << 20)
+                return std::nullopt;
+            const auto state = partStateFromText(QString::fromStdString(slot[2].get<std::string>()));
+            if (!state)
+                return std::nullopt;
+            data.parts[static_cast<std::size_t>(i)] =
+                PartSlot{slot[0].get<qint64>(), slot[1].get<qint64>(), *state, static_cast<int>(tries)};
         }
         return data;
     } catch (const nlohmann::json::exception &) {
         return std::nullopt;
     }
-}
-
-bool writeControlFile(const QString &path, const ControlData &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serializeControl(data);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-PartLayout definePartSizes(std::optional<qint64> file_size, int requested_threads)
-{
-    PartLayout layout;
-    if (!file_size) {
-        layout.number_of_parts = 1;
-        layout.number_of_threads = 1;
-        layout.parts[0] = PartSlot{0, 0, u"pending"_s, -1};
-        for (int i = 1; i < kPartSlots; ++i)
-            layout.parts[static_cast<std::size_t>(i)] = PartSlot{0, 0, u"complete"_s, -1};
-        return layout;
-    }
-    const qint64 size = *file_size;
-    const qint64 part_size = size / kPartSlots;
-    layout.number_of_threads = std::max(1, requested_threads);
-    qint64 step = part_size;
-    if (part_size >= kMinPartSize) {
-        layout.number_of_parts = kPartSlots;
-    } else {
-        step = kMinPartSize;
-        layout.number_of_parts = static_cast<int>(std::max<qint64>(1, (size + kMinPartSize - 1) / kMinPartSize));
-        layout.number_of_threads = layout.number_of_parts;
-    }
-    for (int i = 0; i < kPartSlots; ++i) {
-        auto &slot = layout.parts[static_cast<std::size_t>(i)];
-        slot = i < layout.number_of_parts ? PartSlot{i * step, 0, u"pending"_s, -1} : PartSlot{size, 0, u"complete"_s, -1};
-    }
-    return layout;
-}
-
-qint64 resumeParts(PartTable &parts, int number_of_parts)
-{
-    qint64 downloaded = 0;
-    for (int i = 0; i < number_of_parts; ++i) {
-        PartSlot &slot = parts[static_cast<std::size_t>(i)];
-        if (slot.state != u"complete"_s)
-            slot = PartSlot{slot.start, slot.downloaded, u"pending"_s, -1};
-        downloaded += slot.downloaded;
-    }
-    return downloaded;
-}
-
-qint64 partEnd(const PartTable &parts, int number_of_parts, int index, qint64 file_size)
-{
-    return index + 1 < number_of_parts ? parts[static_cast<std::size_t>(index + 1)].start : file_size;
 }
 
 }  // namespace zdm

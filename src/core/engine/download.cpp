@@ -11,12 +11,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +40,27 @@ QString statusText(DownloadStatus status)
     return u"error"_s;
 }
 
+bool allowedMove(DownloadStatus from, DownloadStatus to)
+{
+    using S = DownloadStatus;
+    switch (from) {
+    case S::Waiting:
+        return to == S::Scheduled || to == S::Downloading || to == S::Stopped || to == S::Error;
+    case S::Scheduled:
+        return to == S::Downloading || to == S::Stopped || to == S::Error;
+    case S::Downloading:
+        return to == S::Paused || to == S::Stopped || to == S::Complete || to == S::Error;
+    case S::Paused:
+        return to == S::Downloading || to == S::Stopped || to == S::Complete || to == S::Error;
+    case S::Stopped:
+        return to == S::Complete;
+    case S::Complete:
+    case S::Error:
+        break;
+    }
+    return false;
+}
+
 std::optional<int> minuteOfDay(const QString &time_of_day)
 {
     const QStringList parts = time_of_day.trimmed().split(u':');
@@ -59,32 +77,6 @@ std::optional<int> minuteOfDay(const QString &time_of_day)
 namespace {
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Gives the file its final length with real blocks, never a sparse hole,
-// using a bounded buffer where the file system cannot allocate directly.
-int presize(int fd, qint64 size)
-{
-    if (size <= 0)
-        return 0;
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const int rc = ::posix_fallocate(fd, 0, size);
-    if (rc == 0 || (rc != EOPNOTSUPP && rc != EINVAL && rc != ENOSYS))
-        return rc;
-#endif
-    std::vector<char> zeros(1 << 20, 0);
-    qint64 written = 0;
-    while (written < size) {
-        const auto n = static_cast<std::size_t>(std::min<qint64>(size - written, qint64(zeros.size())));
-        const ssize_t done = ::pwrite(fd, zeros.data(), n, written);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        written += done;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -111,7 +103,6 @@ Download::Download(Record add_link_dictionary, SessionHost &host, QString gid)
         connections = settingInt(*settings, u"settings/connections"_s, 64);
     number_of_threads_ = std::clamp(connections, 1, kPartSlots);
     number_of_active_connections_ = number_of_threads_.load();
-    part_thread_dict_.fill(-1);
 }
 
 Download::~Download()
@@ -135,22 +126,41 @@ void Download::createSession()
 
 std::optional<qint64> Download::getFileSize()
 {
-    const ProbeResult probe = session_->head(link_);
-    FailureKind kind = probe.failure;
-    QString why = probe.failure_text;
-    if (kind == FailureKind::None) {
-        file_header_ = probe.headers;
-        if (const auto size = contentLength(file_header_)) {
-            file_size_ = *size;
-            return size;
-        }
-        kind = FailureKind::Other;
-        why = file_header_.value(u"content-length"_s) ? u"malformed Content-Length"_s : u"no Content-Length"_s;
-    } else {
-        file_header_.clear();
+    const auto stopped = [this] { return status() == DownloadStatus::Stopped; };
+    ProbeResult probe = session_->head(link_, stopped);
+    if (stopped())
+        return std::nullopt;
+    if (probe.failure != FailureKind::None)
+        sendToLog(failureKindText(probe.failure) + u" - "_s + probe.failure_text + u" - GID: "_s + gid_,
+                  u"DOWNLOAD ERROR");
+    // Some servers refuse HEAD, and some report an empty file to it: a GET
+    // that stops after its headers tells what the file really is.
+    if (probe.failure != FailureKind::None || contentLength(probe.headers) == qint64(0)) {
+        ProbeResult get = session_->getHeaders(link_, stopped);
+        if (stopped())
+            return std::nullopt;
+        if (get.failure != FailureKind::None)
+            sendToLog(failureKindText(get.failure) + u" - "_s + get.failure_text + u" - GID: "_s + gid_,
+                      u"DOWNLOAD ERROR");
+        if (get.failure == FailureKind::None || probe.failure != FailureKind::None)
+            probe = std::move(get);
     }
-    setError(kind);
-    sendToLog(failureKindText(kind) + u" - "_s + why + u" - GID: "_s + gid_, u"DOWNLOAD ERROR");
+    if (probe.failure != FailureKind::None) {
+        // Nothing answered: there is nothing to download, and nothing is created.
+        file_header_.clear();
+        probe_failed_ = true;
+        setError(probe.failure, probe.failure_text);
+        return std::nullopt;
+    }
+    file_header_ = probe.headers;
+    if (const auto size = contentLength(file_header_)) {
+        file_size_ = *size;
+        return size;
+    }
+    const QString why = file_header_.value(u"content-length"_s) ? u"malformed Content-Length"_s
+                                                                : u"no Content-Length"_s;
+    setError(FailureKind::Other, why);
+    sendToLog(failureKindText(FailureKind::Other) + u" - "_s + why + u" - GID: "_s + gid_, u"DOWNLOAD ERROR");
     return std::nullopt;
 }
 
@@ -179,12 +189,11 @@ void Download::getFileName()
 
 void Download::getFileTag() { etag_ = file_header_.value(u"ETag"_s); }
 
-void Download::fail(const QString &log_text)
+void Download::fail(const QString &log_text, const QString &cause)
 {
     setup_failed_ = true;
     sendToLog(log_text + u" - GID: "_s + gid_, u"DOWNLOAD ERROR");
-    if (errorMessage().isEmpty())
-        setError(FailureKind::Other);
+    setError(FailureKind::Other, cause);
 }
 
 void Download::createControlFile()
@@ -195,102 +204,73 @@ void Download::createControlFile()
         name = file_name_;
     }
     if (!name) {
-        fail(u"Zelvaronix couldn't find a usable file name for this link"_s);
+        fail(u"Zelvaronix couldn't find a usable file name for this link"_s, u"no usable file name"_s);
         return;
     }
     osCommands::makeDirs(download_path_);
-    auto setPaths = [&](const QString &file_name) {
+    const auto log = [this](const QString &line) { sendToLog(line + u" - GID: "_s + gid_, u"DOWNLOAD ERROR"); };
+    int error = 0;
+    DownloadFiles::Outcome outcome = files_.claim(download_path_, *name, log, error);
+    // The file system limits each name; "_1" and the like must fit as well.
+    for (int attempt = 0; outcome == DownloadFiles::Outcome::NameTooLong && attempt < 3; ++attempt) {
+        const qsizetype excess =
+            std::max<qsizetype>(1, (*name + u".zelvaronix"_s).toUtf8().size() - kMaxNameBytes) + attempt * 6;
+        name = shortenFileName(*name, excess);
+        if (!name)
+            break;
+        outcome = files_.claim(download_path_, *name, log, error);
+    }
+    if (outcome == DownloadFiles::Outcome::NameTooLong || !name) {
+        fail(u"File name is too long and can not be shortened"_s, u"the file name is too long"_s);
+        return;
+    }
+    if (outcome == DownloadFiles::Outcome::Failed) {
+        fail(u"Zelvaronix can not create the control file: "_s + errnoText(error), errnoText(error));
+        return;
+    }
+    {
         const std::lock_guard lock(fields_mutex_);
-        file_name_ = file_name;
-        file_path_ = QDir(download_path_).filePath(file_name);
-        control_json_file_path_ = file_path_ + u".zelvaronix"_s;
-    };
-    setPaths(*name);
-
-    auto createExclusive = [&]() {
-        const int fd = ::open(QFile::encodeName(controlFilePath()).constData(), O_CREAT | O_EXCL | O_WRONLY, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return 0;
-        }
-        return errno;
-    };
-    int rc = createExclusive();
-    if (rc == ENAMETOOLONG) {
-        // The file system limits each name, so that is what must fit.
-        const qsizetype excess = (*name + u".zelvaronix"_s).toUtf8().size() - kMaxNameBytes;
-        const auto shorter = shortenFileName(*name, excess);
-        if (!shorter) {
-            fail(u"File name is too long and can not be shortened"_s);
-            return;
-        }
-        setPaths(*shorter);
-        rc = createExclusive();
+        file_name_ = files_.fileName();
+        file_path_ = files_.filePath();
+        control_json_file_path_ = files_.controlPath();
     }
-    resume_ = false;
-    if (rc == EEXIST) {
-        QFile control(controlFilePath());
-        if (control.open(QIODevice::ReadOnly))
-            stored_control_ = parseControl(control.readAll());
-        if (stored_control_) {
-            if (stored_control_->has_etag_key)
-                resume_ = stored_control_->etag == etag_;
-            else if (stored_control_->has_size_key)
-                resume_ = stored_control_->file_size == fileSize();
-        }
-    } else if (rc != 0) {
-        fail(u"Zelvaronix can not create the control file: "_s + errnoText(rc));
-        return;
-    }
-    if (!resuming_suppurt_)
-        resume_ = false;
-    if (resume_ && !QFileInfo(filePath()).isFile())
-        resume_ = false;
-    if (resume_ && stored_control_) {
-        // A stored layout that cannot belong to a file of this size is not resumed.
-        const auto size = fileSize();
-        for (int i = 0; i < stored_control_->number_of_parts && size; ++i) {
-            const auto &slot = stored_control_->parts[static_cast<std::size_t>(i)];
-            const qint64 end = partEnd(stored_control_->parts, stored_control_->number_of_parts, i, *size);
-            if (slot.start < 0 || slot.downloaded < 0 || slot.start + slot.downloaded > end)
-                resume_ = false;
-        }
-    }
-    if (resume_)
-        return;
-    const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        fail(u"Zelvaronix can not create the file: "_s + errnoText(errno));
-        return;
-    }
-    const int presized = fileSize() ? presize(fd, *fileSize()) : 0;
-    ::close(fd);
-    if (presized != 0)
-        fail(u"Zelvaronix can not reserve room for the file: "_s + errnoText(presized));
+    const ResumeDecision decision =
+        decideResume(files_.storedControl(), ServerFacts{fileSize(), etag_, resuming_suppurt_}, files_.disk());
+    resume_ = decision.resume;
+    if (!resume_ && files_.storedControl())
+        sendToLog(u"Download starts afresh: "_s + decision.reason + u" - GID: "_s + gid_, u"DOWNLOADS");
 }
 
 void Download::definePartSizes()
 {
-    const std::lock_guard lock(parts_mutex_);
-    if (resume_ && stored_control_) {
-        number_of_parts_ = stored_control_->number_of_parts;
-        download_infromation_list_ = stored_control_->parts;
-        downloaded_size_ = resumeParts(download_infromation_list_, number_of_parts_);
-    } else {
-        // Without byte ranges every transfer starts at the first byte, so the
-        // whole file is one part fetched over one connection.
-        const std::optional<qint64> size = resuming_suppurt_ ? fileSize() : std::nullopt;
-        PartLayout layout = zdm::definePartSizes(size, number_of_threads_.load());
-        if (!resuming_suppurt_ && fileSize()) {
-            layout.parts[0] = PartSlot{0, 0, u"pending"_s, -1};
-            for (int i = 1; i < kPartSlots; ++i)
-                layout.parts[static_cast<std::size_t>(i)] = PartSlot{*fileSize(), 0, u"complete"_s, -1};
-        }
-        number_of_parts_ = layout.number_of_parts;
-        download_infromation_list_ = layout.parts;
-        number_of_threads_ = layout.number_of_threads;
+    if (resume_) {
+        const ControlData &stored = *files_.storedControl();
+        downloaded_size_ = download_infromation_list_.resume(stored.parts, stored.number_of_parts);
+        return;
     }
-    part_thread_dict_.fill(-1);
+    // Without byte ranges every transfer starts at the first byte, so the
+    // whole file is one part fetched over one connection.
+    const PartLayout layout = resuming_suppurt_ ? zdm::definePartSizes(fileSize(), number_of_threads_.load())
+                                                : singlePart(fileSize());
+    download_infromation_list_.reset(layout);
+    number_of_threads_ = layout.number_of_threads;
+}
+
+void Download::startFiles()
+{
+    if (!resume_) {
+        // The new table is stored before the old file is emptied, so the
+        // control file never describes bytes that are gone.
+        if (const int rc = files_.saveControl(controlSnapshot()); rc != 0) {
+            fail(u"Zelvaronix can not write the control file: "_s + errnoText(rc), errnoText(rc));
+            return;
+        }
+        if (const int rc = files_.startAfresh(fileSize()); rc != 0) {
+            fail(u"Zelvaronix can not reserve room for the file: "_s + errnoText(rc), errnoText(rc));
+            return;
+        }
+    }
+    files_ready_ = true;
 }
 
 QString Download::filePath() const
@@ -311,22 +291,25 @@ std::optional<qint64> Download::fileSize() const
     return size < 0 ? std::nullopt : std::optional<qint64>(size);
 }
 
+PartSlots Download::partTable() const
+{
+    int number_of_parts = 0;
+    return download_infromation_list_.snapshot(number_of_parts);
+}
+
 QString Download::errorMessage() const
 {
     const std::lock_guard lock(fields_mutex_);
-    return error_message_;
+    if (error_message_.isEmpty() || error_cause_.isEmpty())
+        return error_message_;
+    return error_message_ + u": "_s + error_cause_;
 }
 
-PartTable Download::partTable() const
-{
-    const std::lock_guard lock(parts_mutex_);
-    return download_infromation_list_;
-}
-
-void Download::setError(FailureKind kind)
+void Download::setError(FailureKind kind, const QString &cause)
 {
     const std::lock_guard lock(fields_mutex_);
     error_message_ = failureKindText(kind);
+    error_cause_ = cause;
 }
 
 }  // namespace zdm

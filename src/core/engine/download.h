@@ -5,8 +5,10 @@
 // progress watch that decides how it ends.
 
 #include "engine/control_file.h"
+#include "engine/download_files.h"
 #include "engine/download_session.h"
 #include "engine/http_session.h"
+#include "engine/part_table.h"
 
 #include <QString>
 #include <QTime>
@@ -26,6 +28,10 @@ class SessionHost;
 
 enum class DownloadStatus { Waiting, Scheduled, Downloading, Paused, Stopped, Complete, Error };
 QString statusText(DownloadStatus status);
+// The moves a session's status may make. "stopped" may still become
+// "complete" when every byte was already on disk; nothing leaves
+// "complete" or "error".
+bool allowedMove(DownloadStatus from, DownloadStatus to);
 
 // Minute of the day for an "H:M" text; no value when it is not one.
 std::optional<int> minuteOfDay(const QString &time_of_day);
@@ -52,6 +58,9 @@ public:
     void getFileTag();
     void createControlFile();
     void definePartSizes();
+    // Stores the new part table, then empties and pre-sizes the file (a
+    // resumed download keeps both as they are).
+    void startFiles();
 
     // Lets tests put the clock on the minute they need.
     void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
@@ -62,38 +71,49 @@ public:
     std::optional<qint64> fileSize() const;
     qint64 downloadedSize() const { return downloaded_size_.load(); }
     int numberOfThreads() const { return number_of_threads_.load(); }
-    int numberOfParts() const { return number_of_parts_; }
+    int numberOfParts() const { return download_infromation_list_.numberOfParts(); }
     bool resuming() const { return resume_; }
     bool rangeSupport() const { return resuming_suppurt_; }
     double speedLimitPause() const { return sleep_for_speed_limiting_.load(); }
-    PartTable partTable() const;
+    PartSlots partTable() const;
+    // The status record's "error": the kind of the last failure and its cause.
     QString errorMessage() const;
     const HttpSession *httpSession() const { return session_.get(); }
 
 private:
+    class PartWriter;
+
     // Workers and helpers (download_workers.cpp).
     void runDownloadThreads();
-    std::optional<int> askForNewPart();
-    bool hasClaimablePart() const;
+    std::optional<int> askForNewPart(int thread_number);
     void threadHandler(int thread_number);
-    void saveInfo(const ControlData &before_workers);
+    void saveInfo();
+    bool saveControl(bool flush_first);
     void downloadSpeed();
     void checkDownloadProgress();
+    bool verifiedComplete();
+    void countPiece(int index, qint64 bytes);
+    void waitWhilePaused() const;
+    void sleepWhileActive(double seconds);
+    // Session control (download_control.cpp).
     void endTimeWatcher();
     void close();
+    void cancelBeforeTransfer();
+    void endWithoutTransfer();
     void waitForStartTime();
     ControlData controlSnapshot() const;
     bool isActive() const;
-    void setStatus(DownloadStatus status);
-    void setError(FailureKind kind);
-    void fail(const QString &log_text);
+    // Moves the status when allowedMove() lets it; false otherwise.
+    bool transition(DownloadStatus to);
+    void setError(FailureKind kind, const QString &cause = QString());
+    // Ends the whole download with "error": no worker goes on.
+    void failDownload(FailureKind kind, const QString &cause);
+    void fail(const QString &log_text, const QString &cause);
     // Sleeps up to `seconds`, or until `done` holds; checked again whenever
     // the status changes, a worker ends or a part completes.
     void waitFor(double seconds, const std::function<bool()> &done);
     void wakeUp();
     int currentMinute() const;
-
-    friend class PartSink;
 
     SessionHost &host_;
     Record record_;
@@ -116,13 +136,15 @@ private:
     std::optional<QString> etag_;
     bool resuming_suppurt_ = false;
     bool resume_ = false;
-    std::optional<ControlData> stored_control_;
+    bool probe_failed_ = false;  // neither HEAD nor GET brought an answer
+    DownloadFiles files_;
 
     mutable std::mutex fields_mutex_;  // guards the texts and the names below
     std::optional<QString> file_name_;
     QString file_path_;
     QString control_json_file_path_;
-    QString error_message_;
+    QString error_message_;  // the kind of the last failure
+    QString error_cause_;    // what the system or the server said
     QString download_speed_str_ = QStringLiteral("0");
     QString eta_ = QStringLiteral("0");
 
@@ -137,12 +159,9 @@ private:
     std::atomic<double> sleep_for_speed_limiting_{0.0};
     std::atomic<bool> close_status_{false};
     std::atomic<bool> setup_failed_{false};
+    std::atomic<bool> files_ready_{false};
 
-    std::mutex claim_mutex_;          // held while a worker claims a part
-    mutable std::mutex parts_mutex_;  // the part table and its holders
     PartTable download_infromation_list_;
-    int number_of_parts_ = 1;
-    std::array<int, kPartSlots> part_thread_dict_{};
 
     std::mutex wake_mutex_;
     std::condition_variable wake_;

@@ -23,10 +23,25 @@ bool Download::isActive() const
     return s == DownloadStatus::Downloading || s == DownloadStatus::Paused;
 }
 
-void Download::setStatus(DownloadStatus status)
+bool Download::transition(DownloadStatus to)
 {
-    download_status_.store(status);
-    wakeUp();
+    // One compare-and-swap per move, so that a stop made by another thread
+    // at the same moment is never overwritten.
+    DownloadStatus current = download_status_.load();
+    while (allowedMove(current, to)) {
+        if (download_status_.compare_exchange_weak(current, to)) {
+            wakeUp();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Download::failDownload(FailureKind kind, const QString &cause)
+{
+    setError(kind, cause);
+    sendToLog(failureKindText(kind) + u" - "_s + cause + u" - GID: "_s + gid_, u"ERROR");
+    transition(DownloadStatus::Error);
 }
 
 void Download::waitFor(double seconds, const std::function<bool()> &done)
@@ -52,14 +67,15 @@ int Download::currentMinute() const
 void Download::start()
 {
     createSession();
-    setStatus(start_time_.isEmpty() ? DownloadStatus::Waiting : DownloadStatus::Scheduled);
+    if (!start_time_.isEmpty())
+        transition(DownloadStatus::Scheduled);
     try {
         host_.database().updateDownloadTable(
             {Record{{u"gid"_s, gid_}, {u"status"_s, statusText(status())}, {u"last_try_date"_s, nowDate()}}});
     } catch (const std::exception &e) {
         sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
     }
-    if (!start_time_.isEmpty()) {
+    if (!start_time_.isEmpty() && status() == DownloadStatus::Scheduled) {
         sendToLog(u"Download starts at "_s + start_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
         waitForStartTime();
         if (status() == DownloadStatus::Scheduled) {
@@ -70,37 +86,52 @@ void Download::start()
             }
         }
     }
-    if (status() == DownloadStatus::Stopped) {
-        sendToLog(u"Download Canceled"_s, u"DOWNLOADS");
-        session_.reset();
-        close_status_ = true;
-        return;
-    }
+    if (status() == DownloadStatus::Stopped)
+        return cancelBeforeTransfer();
     getFileSize();
     setRetry();
-    // A stop or pause that came during the probe stays.
-    for (DownloadStatus expected : {DownloadStatus::Waiting, DownloadStatus::Scheduled}) {
-        if (download_status_.compare_exchange_strong(expected, DownloadStatus::Downloading))
-            break;
-    }
-    setStatus(download_status_.load());
-    if (!end_time_.isEmpty() && isActive())
+    // A stop during the probe ends the download before anything is made.
+    if (status() == DownloadStatus::Stopped)
+        return cancelBeforeTransfer();
+    if (probe_failed_)
+        return endWithoutTransfer();
+    if (!transition(DownloadStatus::Downloading))
+        return status() == DownloadStatus::Stopped ? cancelBeforeTransfer() : endWithoutTransfer();
+    if (!end_time_.isEmpty())
         end_time_watcher_ = std::jthread([this] { endTimeWatcher(); });
     resumingSupport();
     getFileName();
     getFileTag();
     createControlFile();
+    if (!setup_failed_) {
+        definePartSizes();
+        startFiles();
+    }
     if (setup_failed_) {
-        if (status() != DownloadStatus::Stopped)
-            setStatus(DownloadStatus::Error);
+        transition(DownloadStatus::Error);
         sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
     } else {
-        definePartSizes();
         if (isActive())
             runDownloadThreads();
         checkDownloadProgress();
     }
     close();
+}
+
+void Download::cancelBeforeTransfer()
+{
+    sendToLog(u"Download Canceled"_s, u"DOWNLOADS");
+    session_.reset();
+    close_status_ = true;
+}
+
+void Download::endWithoutTransfer()
+{
+    transition(DownloadStatus::Error);
+    sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
+    session_.reset();
+    sendToLog(u"zelvaronix_lib is closed!"_s, u"DOWNLOADS");
+    close_status_ = true;
 }
 
 void Download::waitForStartTime()
@@ -135,10 +166,10 @@ void Download::close()
     if (saver_.joinable())
         saver_.join();
     if (status() == DownloadStatus::Complete) {
-        QFile::remove(controlFilePath());
+        files_.removeControl();
         const auto settings = openSettings();
         QString final_path = filePath();
-        if (settingText(*settings, u"settings/download_path"_s) == download_path_) {
+        if (host_.filesFinishedDownloads() && settingText(*settings, u"settings/download_path"_s) == download_path_) {
             const QString name = controlSnapshot().file_name;
             const QString target =
                 findDownloadPath(name, download_path_, settingText(*settings, u"settings/subfolder"_s));
@@ -146,6 +177,7 @@ void Download::close()
                                       [this](const QString &title, const QString &text, int ms, const QString &sign) {
                                           host_.notifySend(title, text, ms, sign);
                                       }};
+            files_.close();
             final_path = downloadCompleteAction(context, target);
         }
         try {
@@ -154,10 +186,12 @@ void Download::close()
         } catch (const std::exception &e) {
             sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
         }
-    } else if (!setup_failed_ && !controlFilePath().isEmpty()) {
-        // The last state of the parts, so a later run fetches only what is missing.
-        writeControlFile(controlFilePath(), controlSnapshot());
+    } else if (files_ready_) {
+        // The last state of the parts, so a later run fetches only what is
+        // missing; the bytes it counts are flushed first.
+        saveControl(true);
     }
+    files_.close();
     if (sampler_.joinable())
         sampler_.join();
     if (end_time_watcher_.joinable())
@@ -167,31 +201,16 @@ void Download::close()
     close_status_ = true;
 }
 
-void Download::downloadPause()
-{
-    DownloadStatus expected = DownloadStatus::Downloading;
-    if (download_status_.compare_exchange_strong(expected, DownloadStatus::Paused))
-        setStatus(DownloadStatus::Paused);
-}
+void Download::downloadPause() { transition(DownloadStatus::Paused); }
 
 void Download::downloadUnpause()
 {
-    DownloadStatus expected = DownloadStatus::Paused;
-    if (download_status_.compare_exchange_strong(expected, DownloadStatus::Downloading))
-        setStatus(DownloadStatus::Downloading);
+    // Only a paused download is let go on; a waiting one starts by itself.
+    if (status() == DownloadStatus::Paused)
+        transition(DownloadStatus::Downloading);
 }
 
-void Download::downloadStop()
-{
-    DownloadStatus current = download_status_.load();
-    while (current != DownloadStatus::Complete && current != DownloadStatus::Error &&
-           current != DownloadStatus::Stopped) {
-        if (download_status_.compare_exchange_weak(current, DownloadStatus::Stopped)) {
-            setStatus(DownloadStatus::Stopped);
-            return;
-        }
-    }
-}
+void Download::downloadStop() { transition(DownloadStatus::Stopped); }
 
 void Download::limitSpeed(int limit_value)
 {
@@ -209,8 +228,8 @@ Record Download::tellStatus() const
         status[u"file_name"_s] = file_name_;
         status[u"rate"_s] = download_speed_str_;
         status[u"estimate_time_left"_s] = eta_ == u"0s"_s ? QString() : eta_;
-        status[u"error"_s] = error_message_;
     }
+    status[u"error"_s] = errorMessage();
     status[u"status"_s] = statusText(download_status_.load());
     status[u"size"_s] = size ? humanReadableSize(double(*size)).text() : u" "_s;
     status[u"downloaded_size"_s] = humanReadableSize(double(downloaded_size_.load())).text();

@@ -5,7 +5,6 @@
 
 #include "support/logger.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -18,29 +17,35 @@ using namespace Qt::StringLiterals;
 
 namespace zdm {
 
-// Collects a response body into pieces of chunk-size bytes, writes each
-// piece at its place in the file and counts the bytes that are new for the
-// part. Only a response that starts where it was asked to is accepted.
-class PartSink final : public BodySink {
+// Collects a response body into pieces of chunk-size bytes and writes, of
+// each piece, only the bytes that are new for the part and lie inside it:
+// nothing before what the part already has, nothing past its end. Only a
+// response for this very file, starting where it was asked to, is taken.
+class Download::PartWriter final : public BodySink {
 public:
-    PartSink(Download &download, int index, int fd, qint64 first, qint64 count_from, qint64 count_to,
-             std::vector<char> &buffer)
-        : d_(download), index_(index), fd_(fd), first_(first), count_from_(count_from), count_to_(count_to),
-          buffer_(buffer)
+    PartWriter(Download &download, int index, qint64 first, qint64 count_from, qint64 count_to,
+               std::vector<char> &buffer)
+        : d_(download), index_(index), fd_(download.files_.output()), first_(first), count_from_(count_from),
+          count_to_(count_to), buffer_(buffer)
     {
     }
 
     bool begin(long status, const ResponseHeaders &headers) override
     {
+        const QString encoding = headers.value(u"Content-Encoding"_s).value_or(QString()).trimmed();
+        if (!encoding.isEmpty() && encoding.compare(u"identity"_s, Qt::CaseInsensitive) != 0)
+            return refuse(u"the server sent a compressed body ("_s + encoding + u')');
+        const std::optional<qint64> size = d_.fileSize();
         if (status == 206) {
-            const auto start = contentRangeStart(headers.value(u"Content-Range"_s).value_or(QString()));
-            if (!start || *start != first_) {
-                refuse_reason_ = u"the server answered with another range than the one asked for"_s;
-                return false;
-            }
+            const auto range = parseContentRange(headers.value(u"Content-Range"_s).value_or(QString()));
+            if (range && size && range->total && *range->total != *size)
+                return changedOnServer(*range->total, *size);
+            if (!range || range->first != first_)
+                return refuse(u"the server answered with another range than the one asked for"_s);
         } else if (first_ != 0) {
-            refuse_reason_ = u"the server ignored the requested range"_s;
-            return false;
+            return refuse(u"the server ignored the requested range"_s);
+        } else if (const auto length = contentLength(headers); size && length && *length != *size) {
+            return changedOnServer(*length, *size);
         }
         write_offset_ = status == 206 ? first_ : 0;
         return true;
@@ -49,10 +54,9 @@ public:
     bool data(const char *bytes, std::size_t length) override
     {
         // A pause holds the response where it is, even inside a piece.
-        waitWhilePaused();
+        d_.waitWhilePaused();
         while (length > 0) {
-            const std::size_t room = buffer_.size() - used_;
-            const std::size_t take = std::min(room, length);
+            const std::size_t take = std::min(buffer_.size() - used_, length);
             std::memcpy(buffer_.data() + used_, bytes, take);
             used_ += take;
             bytes += take;
@@ -76,69 +80,63 @@ public:
     qint64 counted() const { return counted_; }
     bool stopped() const { return stopped_; }
     int writeErrno() const { return write_errno_; }
+    bool changed() const { return changed_; }
     const QString &refuseReason() const { return refuse_reason_; }
 
 private:
+    bool refuse(const QString &reason)
+    {
+        refuse_reason_ = reason;
+        return false;
+    }
+
+    bool changedOnServer(qint64 now, qint64 before)
+    {
+        changed_ = true;
+        return refuse(u"the file changed on the server: it has %1 bytes now instead of %2"_s.arg(now).arg(before));
+    }
+
     bool flush()
     {
         if (!d_.isActive()) {
             stopped_ = true;
-            std::lock_guard lock(d_.parts_mutex_);
-            d_.download_infromation_list_[static_cast<std::size_t>(index_)].state = u"stopped"_s;
+            d_.download_infromation_list_.markStopped(index_);
             return false;
         }
-        std::size_t done = 0;
-        while (done < used_) {
-            const ssize_t n = ::pwrite(fd_, buffer_.data() + done, used_ - done, write_offset_ + qint64(done));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                write_errno_ = errno;
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        // Only bytes beyond what the part already had count, so a transfer
-        // that starts earlier (a server without ranges) never counts twice.
         const qint64 piece_end = write_offset_ + qint64(used_);
-        const qint64 fresh = std::max<qint64>(0, std::min(piece_end, count_to_) - std::max(write_offset_, count_from_));
-        if (fresh > 0) {
-            count_from_ += fresh;
-            counted_ += fresh;
-            {
-                std::lock_guard lock(d_.parts_mutex_);
-                d_.download_infromation_list_[static_cast<std::size_t>(index_)].downloaded += fresh;
+        const qint64 from = std::max(write_offset_, count_from_);
+        const qint64 to = std::min(piece_end, count_to_);
+        qint64 written = 0;
+        while (from + written < to) {
+            const ssize_t n = ::pwrite(fd_, buffer_.data() + (from - write_offset_) + written,
+                                       std::size_t(to - from - written), off_t(from + written));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                write_errno_ = n < 0 ? errno : EIO;
+                break;
             }
-            d_.downloaded_size_ += fresh;
+            written += n;
+        }
+        if (written > 0) {
+            count_from_ += written;
+            counted_ += written;
+            d_.countPiece(index_, written);
         }
         write_offset_ = piece_end;
         used_ = 0;
+        if (write_errno_ != 0)
+            return false;
         if (count_from_ >= count_to_) {
-            complete_ = true;  // the part has all its bytes; a longer body is not needed
+            complete_ = true;  // the part has all its bytes; more of the body is not wanted
             d_.wakeUp();       // the progress watch may find the file complete
             return false;
         }
         const double pause = d_.sleep_for_speed_limiting_.load();
         if (pause > 0)
-            sleepWhileActive(pause);
-        waitWhilePaused();
+            d_.sleepWhileActive(pause);
+        d_.waitWhilePaused();
         return d_.isActive() || (stopped_ = true, false);
-    }
-
-    void waitWhilePaused() const
-    {
-        while (d_.status() == DownloadStatus::Paused)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-
-    void sleepWhileActive(double seconds)
-    {
-        using Clock = std::chrono::steady_clock;
-        const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-        while (d_.isActive() && Clock::now() < until) {
-            const Clock::duration left = until - Clock::now();
-            std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(50)));
-        }
     }
 
     Download &d_;
@@ -153,22 +151,32 @@ private:
     qint64 counted_ = 0;
     bool stopped_ = false;
     bool complete_ = false;
+    bool changed_ = false;
     int write_errno_ = 0;
     QString refuse_reason_;
 };
 
-namespace {
-
-void syncData(int fd)
+void Download::countPiece(int index, qint64 bytes)
 {
-#if defined(Q_OS_MACOS)
-    ::fsync(fd);
-#else
-    ::fdatasync(fd);
-#endif
+    download_infromation_list_.count(index, bytes);
+    downloaded_size_ += bytes;
 }
 
-}  // namespace
+void Download::waitWhilePaused() const
+{
+    while (status() == DownloadStatus::Paused)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void Download::sleepWhileActive(double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (isActive() && Clock::now() < until) {
+        const Clock::duration left = until - Clock::now();
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(50)));
+    }
+}
 
 void Download::runDownloadThreads()
 {
@@ -176,52 +184,38 @@ void Download::runDownloadThreads()
         number_of_threads_ = 1;
     const int threads = number_of_threads_.load();
     number_of_active_connections_ = threads;
-    const ControlData before_workers = controlSnapshot();
     sampler_ = std::jthread([this] { downloadSpeed(); });
+    // The saver runs from the first worker on: starting 64 workers takes
+    // 6.4 seconds, too long to go without a save.
+    saver_ = std::jthread([this] { saveInfo(); });
     workers_.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
         if (t > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             // A worker started now would find nothing to claim and end at
             // once; the workers already running finish the download.
-            if (!isActive() || !hasClaimablePart())
+            if (!isActive() || !download_infromation_list_.hasClaimable(max_tries_))
                 break;
         }
         workers_.emplace_back([this, t] { threadHandler(t); });
         started_threads_ = t + 1;
     }
-    saver_ = std::jthread([this, before_workers] { saveInfo(before_workers); });
 }
 
-bool Download::hasClaimablePart() const
-{
-    const std::lock_guard lock(parts_mutex_);
-    for (int i = 0; i < number_of_parts_; ++i) {
-        const PartSlot &slot = download_infromation_list_[static_cast<std::size_t>(i)];
-        if (slot.state != u"downloading"_s && slot.state != u"complete"_s && slot.tries != max_tries_)
-            return true;
-    }
-    return false;
-}
-
-std::optional<int> Download::askForNewPart()
+std::optional<int> Download::askForNewPart(int thread_number)
 {
     // Claims take turns. A worker that finds another one claiming backs off
     // for a random 1 to 3 seconds (cut short when the status changes).
-    std::unique_lock claiming(claim_mutex_, std::try_to_lock);
-    while (!claiming.owns_lock()) {
-        if (!isActive())
+    int index = -1;
+    while (isActive()) {
+        switch (download_infromation_list_.claim(max_tries_, thread_number, index)) {
+        case PartTable::Claim::Taken:
+            return index;
+        case PartTable::Claim::None:
             return std::nullopt;
-        waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive(); });
-        claiming.try_lock();
-    }
-    const std::lock_guard lock(parts_mutex_);
-    for (int i = 0; i < number_of_parts_; ++i) {
-        PartSlot &slot = download_infromation_list_[static_cast<std::size_t>(i)];
-        if (slot.state != u"downloading"_s && slot.state != u"complete"_s && slot.tries != max_tries_) {
-            slot.state = u"downloading"_s;
-            slot.tries += 1;
-            return i;
+        case PartTable::Claim::Busy:
+            waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive(); });
+            break;
         }
     }
     return std::nullopt;
@@ -229,73 +223,50 @@ std::optional<int> Download::askForNewPart()
 
 void Download::threadHandler(int thread_number)
 {
-    const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY);
-    if (fd < 0) {
-        setError(FailureKind::Other);
-        sendToLog(u"Error - "_s + QString::fromLocal8Bit(std::strerror(errno)) + u" - GID: "_s + gid_, u"ERROR");
-    }
     HttpTransfer transfer(*session_);
     std::vector<char> buffer(static_cast<std::size_t>(chunk_bytes_));
-    while (fd >= 0 && isActive()) {
-        const std::optional<int> claimed = askForNewPart();
+    while (isActive()) {
+        const std::optional<int> claimed = askForNewPart(thread_number);
         if (!claimed)
             break;
         const int index = *claimed;
-        const auto at = static_cast<std::size_t>(index);
-        PartSlot slot;
-        {
-            const std::lock_guard lock(parts_mutex_);
-            part_thread_dict_[at] = thread_number;
-            slot = download_infromation_list_[at];
-        }
         const std::optional<qint64> size = fileSize();
-        const qint64 end = size ? partEnd(download_infromation_list_, number_of_parts_, index, *size)
-                                : std::numeric_limits<qint64>::max();
-        const qint64 count_from = slot.start + slot.downloaded;
+        const PartRange range = download_infromation_list_.range(index, size);
+        const qint64 count_from = range.start + range.downloaded;
         FailureKind kind = FailureKind::None;
         QString why;
         qint64 counted = 0;
         bool finished_body = false;
-        if (count_from < end) {
+        if (count_from < range.end) {
             const qint64 first = resuming_suppurt_ ? count_from : 0;
-            PartSink sink(*this, index, fd, first, count_from, end, buffer);
+            PartWriter writer(*this, index, first, count_from, range.end, buffer);
             const TransferResult result =
-                transfer.get(link_, first, size ? std::optional<qint64>(end - 1) : std::nullopt, sink);
-            sink.finish();
-            counted = sink.counted();
-            if (sink.writeErrno() != 0) {
-                kind = FailureKind::Other;
-                why = QString::fromLocal8Bit(std::strerror(sink.writeErrno()));
+                transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
+            writer.finish();
+            counted = writer.counted();
+            if (writer.writeErrno() != 0) {
+                // The disk, not the network: trying again cannot help.
+                failDownload(FailureKind::Other, QString::fromLocal8Bit(std::strerror(writer.writeErrno())));
+            } else if (writer.changed()) {
+                failDownload(FailureKind::Other, writer.refuseReason());
             } else if (result.refused) {
                 kind = FailureKind::Other;
-                why = sink.refuseReason();
-            } else if (result.failure != FailureKind::None && !sink.stopped()) {
+                why = writer.refuseReason();
+            } else if (result.failure != FailureKind::None && !writer.stopped()) {
                 kind = result.failure;
                 why = result.failure_text;
             }
-            finished_body = kind == FailureKind::None && !sink.stopped() && !result.abandoned;
+            finished_body = kind == FailureKind::None && writer.writeErrno() == 0 && !writer.changed() &&
+                            !writer.stopped() && !result.abandoned;
         }
         if (kind != FailureKind::None) {
-            setError(kind);
+            setError(kind, why);
             sendToLog(failureKindText(kind) + u" - "_s + why + u" - GID: "_s + gid_, u"ERROR");
         }
-        const std::lock_guard lock(parts_mutex_);
-        PartSlot &current = download_infromation_list_[at];
-        if (size) {
-            current.state = current.start + current.downloaded >= end ? u"complete"_s : u"error"_s;
-        } else if (finished_body) {
+        const PartState state = download_infromation_list_.release(index, size, finished_body, counted);
+        if (!size && state == PartState::Complete)
             file_size_ = downloaded_size_.load();
-            current.state = u"complete"_s;
-        } else {
-            current.state = u"error"_s;
-        }
-        // A transfer that ended early after bringing new bytes does not use up a try.
-        if (current.state == u"error"_s && counted > 0)
-            current.tries -= 1;
-        part_thread_dict_[at] = -1;
     }
-    if (fd >= 0)
-        ::close(fd);
     finished_threads_ += 1;
     wakeUp();
 }
@@ -309,34 +280,43 @@ ControlData Download::controlSnapshot() const
         data.file_name = file_name_.value_or(QString());
     }
     data.file_size = fileSize();
-    const std::lock_guard lock(parts_mutex_);
-    data.number_of_parts = number_of_parts_;
-    data.parts = download_infromation_list_;
+    data.parts = download_infromation_list_.snapshot(data.number_of_parts);
     return data;
 }
 
-void Download::saveInfo(const ControlData &before_workers)
+bool Download::saveControl(bool flush_first)
 {
-    // Bytes reach the disk before the control file says they are there. The
-    // first save holds the table as it was before the workers ran, which
-    // needs no flush; a download that ends within its first second never
-    // waits for one.
-    const int fd = ::open(QFile::encodeName(filePath()).constData(), O_WRONLY);
-    writeControlFile(controlFilePath(), before_workers);
+    // Bytes reach the disk before the control file says they are there.
+    if (flush_first) {
+        if (const int rc = files_.sync(); rc != 0)
+            sendToLog(u"Error - the file could not be flushed: "_s + QString::fromLocal8Bit(std::strerror(rc)) +
+                          u" - GID: "_s + gid_,
+                      u"ERROR");
+    }
+    const int rc = files_.saveControl(controlSnapshot());
+    if (rc != 0)
+        sendToLog(u"Error - the control file could not be written: "_s + QString::fromLocal8Bit(std::strerror(rc)) +
+                      u" - GID: "_s + gid_,
+                  u"ERROR");
+    return rc == 0;
+}
+
+void Download::saveInfo()
+{
     waitFor(1.0, [this] { return !isActive(); });
     while (isActive()) {
-        const ControlData snapshot = controlSnapshot();
+        const auto size = fileSize();
         // Once every byte is in, the control file is about to be deleted:
         // flushing the whole file now would only hold up the end.
-        if (snapshot.file_size && downloaded_size_.load() == *snapshot.file_size)
+        if (size && downloaded_size_.load() == *size)
             break;
-        if (fd >= 0)
-            syncData(fd);
-        writeControlFile(controlFilePath(), snapshot);
+        if (const auto problem = files_.outputProblem(size)) {
+            failDownload(FailureKind::Other, *problem);
+            break;
+        }
+        saveControl(true);
         waitFor(1.0, [this] { return !isActive(); });
     }
-    if (fd >= 0)
-        ::close(fd);
 }
 
 void Download::downloadSpeed()
@@ -384,17 +364,34 @@ void Download::checkDownloadProgress()
         number_of_active_connections_ = started_threads_.load() - finished_threads_.load();
         waitFor(1.0, [&] { return !watching(); });
     }
+    // The workers end once the bytes are in or the run stops; the parts are
+    // judged after they have let go of them.
+    workers_.clear();
     percent();
     number_of_active_connections_ = 0;
-    if (fileSize() == downloaded_size_.load()) {
-        setStatus(DownloadStatus::Complete);
+    if (verifiedComplete() && transition(DownloadStatus::Complete)) {
         sendToLog(u"Download complete. - GID: "_s + gid_, u"DOWNLOADS");
-    } else if (status() != DownloadStatus::Stopped) {
-        setStatus(DownloadStatus::Error);
-        sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
-    } else {
+    } else if (status() == DownloadStatus::Stopped) {
         sendToLog(u"Download stopped. - GID: "_s + gid_, u"DOWNLOADS");
+    } else {
+        transition(DownloadStatus::Error);
+        sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOADS");
     }
+}
+
+bool Download::verifiedComplete()
+{
+    // Every part has its bytes, and the file on disk is still the one they
+    // were written to, with the size it must have.
+    const auto size = fileSize();
+    if (!size || downloaded_size_.load() != *size || !download_infromation_list_.allComplete(*size))
+        return false;
+    if (const auto problem = files_.outputProblem(size)) {
+        setError(FailureKind::Other, *problem);
+        sendToLog(u"Error - "_s + *problem + u" - GID: "_s + gid_, u"ERROR");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zdm

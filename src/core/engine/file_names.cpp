@@ -52,6 +52,14 @@ std::optional<QString> serverFileName(const std::optional<QString> &content_disp
     return name ? name : safeFileName(getFileNameFromLink(link));
 }
 
+QString numberedFileName(const QString &name, int n)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    return stem + u'_' + QString::number(n) + extension;
+}
+
 std::optional<QString> shortenFileName(const QString &name, qsizetype excess)
 {
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -22,6 +22,11 @@ std::optional<QString> safeFileName(const QString &name);
 // name the link ends in; no value when neither is usable.
 std::optional<QString> serverFileName(const std::optional<QString> &content_disposition, const QString &link);
 
+// The n-th other name for `name` when it is taken: "a.zip" gives "a_1.zip",
+// "a_2.zip" ...; a name without "." gets "_n" at its end. Always counted
+// from the original name, never "a_1_2.zip".
+QString numberedFileName(const QString &name, int n);
+
 // Longest file name (in UTF-8 bytes) that file systems accept.
 inline constexpr qsizetype kMaxNameBytes = 255;
 

@@ -2,6 +2,7 @@
 
 #include "support/constants.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 #include <curl/curl.h>
@@ -43,6 +44,7 @@ QByteArray bracketHost(const QString &host)
 struct RequestContext {
     CURL *easy = nullptr;
     BodySink *sink = nullptr;
+    const std::function<bool()> *stop_check = nullptr;
     ResponseHeaders headers;
     int timeout_seconds = 5;
     Clock::time_point last_activity = Clock::now();
@@ -108,7 +110,7 @@ size_t onBody(char *buffer, size_t size, size_t count, void *user)
 int onProgress(void *user, curl_off_t /*dltotal*/, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
 {
     auto *ctx = static_cast<RequestContext *>(user);
-    if (ctx->sink && ctx->sink->stopRequested()) {
+    if ((ctx->sink && ctx->sink->stopRequested()) || (ctx->stop_check && *ctx->stop_check && (*ctx->stop_check)())) {
         ctx->stop = true;
         return 1;
     }
@@ -156,16 +158,42 @@ QString failureText(CURLcode code, const RequestContext &ctx)
     return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
 }
 
-// Only a connection that could not be made is retried; a transfer that got
-// an answer is handled by its caller.
+// Only a connection that could not be made is retried. A server that
+// accepted the connection and then said nothing failed a read: that is the
+// workers' business, not the back-off's.
 bool isConnectFailure(CURLcode code, const RequestContext &ctx)
 {
     if (ctx.status != 0 || ctx.body_bytes != 0 || ctx.stop)
         return false;
-    return code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
-           code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT ||
-           (code == CURLE_ABORTED_BY_CALLBACK && ctx.timed_out);
+    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY)
+        return true;
+    if (code != CURLE_OPERATION_TIMEDOUT && !(code == CURLE_ABORTED_BY_CALLBACK && ctx.timed_out))
+        return false;
+    curl_off_t connected_after = 0;
+    curl_easy_getinfo(ctx.easy, CURLINFO_CONNECT_TIME_T, &connected_after);
+    return connected_after == 0;
 }
+
+// The body of a GET probe is not wanted: its headers are all it is for.
+class HeaderCatcher final : public BodySink {
+public:
+    explicit HeaderCatcher(const std::function<bool()> &stop) : stop_(stop) {}
+    bool begin(long status, const ResponseHeaders &headers) override
+    {
+        status_ = status;
+        headers_ = headers;
+        return false;
+    }
+    bool data(const char *, std::size_t) override { return false; }
+    bool stopRequested() const override { return stop_ && stop_(); }
+    long status() const { return status_; }
+    const ResponseHeaders &headers() const { return headers_; }
+
+private:
+    const std::function<bool()> &stop_;
+    long status_ = 0;
+    ResponseHeaders headers_;
+};
 
 void prepareRequest(CURL *easy, RequestContext &ctx, const QString &url)
 {
@@ -256,8 +284,8 @@ SessionOptions sessionOptionsFromRecord(const Record &record, HeaderPrecedence p
     if (!options.auth_user.isEmpty())
         options.auth_password = record.value(u"download_passwd"_s).value_or(QString());
     if (const auto cookie_file = field(record, u"load_cookies"_s)) {
-        if (const auto jar = readCookieJar(*cookie_file); jar && !jar->empty())
-            options.cookies = *jar;
+        if (auto lines = readCookieLines(*cookie_file); lines && !lines->isEmpty())
+            options.cookie_lines = std::move(*lines);
     }
     auto addHeaderText = [&] {
         if (const auto header = field(record, u"header"_s)) {
@@ -283,7 +311,7 @@ std::optional<qint64> contentLength(const ResponseHeaders &headers)
     return ok && length >= 0 ? std::optional<qint64>(length) : std::nullopt;
 }
 
-std::optional<qint64> contentRangeStart(const QString &content_range)
+std::optional<ContentRange> parseContentRange(const QString &content_range)
 {
     // "bytes 100-199/1000" or "bytes 100-199/*"
     QString rest = content_range.trimmed();
@@ -291,11 +319,42 @@ std::optional<qint64> contentRangeStart(const QString &content_range)
         return std::nullopt;
     rest = rest.mid(5).trimmed();
     const qsizetype dash = rest.indexOf(u'-');
-    if (dash <= 0)
+    const qsizetype slash = rest.indexOf(u'/');
+    if (dash <= 0 || slash <= dash)
         return std::nullopt;
-    bool ok = false;
-    const qint64 start = rest.left(dash).toLongLong(&ok);
-    return ok && start >= 0 ? std::optional<qint64>(start) : std::nullopt;
+    ContentRange range;
+    bool ok_first = false, ok_last = false;
+    range.first = rest.left(dash).toLongLong(&ok_first);
+    range.last = rest.mid(dash + 1, slash - dash - 1).toLongLong(&ok_last);
+    if (!ok_first || !ok_last || range.first < 0 || range.last < range.first)
+        return std::nullopt;
+    const QString total = rest.mid(slash + 1).trimmed();
+    if (total != u"*"_s) {
+        bool ok = false;
+        range.total = total.toLongLong(&ok);
+        if (!ok || *range.total <= range.last)
+            return std::nullopt;
+    }
+    return range;
+}
+
+std::optional<QList<QByteArray>> readCookieLines(const QString &path)
+{
+    QFile file(path);
+    // A cookie file is text of modest size; a larger one is not a cookie file.
+    constexpr qint64 kMaxCookieFileBytes = 16 * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCookieFileBytes)
+        return std::nullopt;
+    QList<QByteArray> lines;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        // Only lines with fields: a bare word such as "ALL" or "RELOAD"
+        // would be taken by libcurl as a command, not a cookie.
+        if (!line.contains('\t') || (line.startsWith('#') && !line.startsWith("#HttpOnly_")))
+            continue;
+        lines.append(line);
+    }
+    return lines;
 }
 
 struct HttpSession::ShareLocks {
@@ -319,16 +378,16 @@ HttpSession::HttpSession(SessionOptions options)
     share_ = share;
 
     curl_slist *list = nullptr;
-    bool has_encoding = false;
     for (const auto &[name, value] : options_.headers.entries()) {
-        has_encoding = has_encoding || name.compare(u"Accept-Encoding"_s, Qt::CaseInsensitive) == 0;
+        // Byte ranges must be ranges of the file itself, never of a
+        // compressed body: the user's own Accept-Encoding line is dropped.
+        if (name.compare(u"Accept-Encoding"_s, Qt::CaseInsensitive) == 0)
+            continue;
         // "Name;" sends a header with an empty value; "Name:" would remove it.
         const QByteArray line = value.isEmpty() ? name.toUtf8() + ';' : name.toUtf8() + ": " + value.toUtf8();
         list = curl_slist_append(list, line.constData());
     }
-    // Byte ranges must be ranges of the file itself.
-    if (!has_encoding)
-        list = curl_slist_append(list, "Accept-Encoding: identity");
+    list = curl_slist_append(list, "Accept-Encoding: identity");
     header_list_ = list;
 }
 
@@ -372,21 +431,18 @@ void HttpSession::configure(void *handle) const
         curl_easy_setopt(easy, CURLOPT_PASSWORD, options_.auth_password.toUtf8().constData());
     }
     curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
-    for (const Cookie &cookie : options_.cookies) {
-        const QByteArray line = cookie.domain.toUtf8() + '\t' + (cookie.domain.startsWith(u'.') ? "TRUE" : "FALSE") +
-                                '\t' + cookie.path.toUtf8() + "\tFALSE\t0\t" + cookie.name.toUtf8() + '\t' +
-                                cookie.value.toUtf8();
+    for (const QByteArray &line : options_.cookie_lines)
         curl_easy_setopt(easy, CURLOPT_COOKIELIST, line.constData());
-    }
 }
 
-ProbeResult HttpSession::head(const QString &url) const
+ProbeResult HttpSession::head(const QString &url, const std::function<bool()> &stop) const
 {
     ProbeResult result;
     CURL *easy = curl_easy_init();
     configure(easy);
     RequestContext ctx;
     ctx.easy = easy;
+    ctx.stop_check = &stop;
     ctx.timeout_seconds = std::max(1, options_.timeout_seconds);
     prepareRequest(easy, ctx, url);
     curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -395,13 +451,35 @@ ProbeResult HttpSession::head(const QString &url) const
     ctx.status = result.status;
     if (code == CURLE_OK && result.status >= 400)
         ctx.http_error = true;
-    if (code != CURLE_OK || ctx.http_error) {
+    if (ctx.stop) {
+        result.failure = FailureKind::Other;
+        result.failure_text = u"stopped"_s;
+    } else if (code != CURLE_OK || ctx.http_error) {
         result.failure = kindOf(code, ctx);
         result.failure_text = failureText(code, ctx);
     } else {
         result.headers = std::move(ctx.headers);
     }
     curl_easy_cleanup(easy);
+    return result;
+}
+
+ProbeResult HttpSession::getHeaders(const QString &url, const std::function<bool()> &stop) const
+{
+    HeaderCatcher catcher(stop);
+    HttpTransfer transfer(*this);
+    const TransferResult got = transfer.get(url, 0, std::nullopt, catcher);
+    ProbeResult result;
+    result.status = got.status;
+    if (got.refused) {
+        result.headers = catcher.headers();
+    } else if (got.failure != FailureKind::None) {
+        result.failure = got.failure;
+        result.failure_text = got.failure_text;
+    } else {
+        result.failure = FailureKind::Other;
+        result.failure_text = catcher.stopRequested() ? u"stopped"_s : u"no response"_s;
+    }
     return result;
 }
 
@@ -450,8 +528,10 @@ TransferResult HttpTransfer::get(const QString &url, qint64 first, std::optional
             return result;
         // Exponential back-off, interrupted by a stop.
         ++retries;
+        // The shift is capped: many tries must not overflow the wait.
+        const qint64 factor = qint64(1) << std::min(retries - 1, 16);
         const auto wait = std::chrono::milliseconds(
-            std::min<qint64>(120000, qint64(1000) * options.retry_wait_seconds * (qint64(1) << (retries - 1))));
+            std::min<qint64>(120000, qint64(1000) * std::min(options.retry_wait_seconds, 120) * factor));
         const auto until = Clock::now() + wait;
         while (Clock::now() < until) {
             if (sink.stopRequested())

@@ -6,6 +6,7 @@
 #include "storage/record.h"
 #include "support/useful_tools.h"
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -54,7 +55,9 @@ struct SessionOptions {
     QString auth_user;
     QString auth_password;
     HeaderMap headers;  // includes user-agent and referer
-    CookieJar cookies;
+    // Lines of the user's Netscape cookie file, read once; libcurl parses
+    // them itself and so keeps their Secure flag and expiry.
+    QList<QByteArray> cookie_lines;
     int timeout_seconds = 5;
     bool verify_certificate = true;
     int max_tries = 5;
@@ -97,8 +100,11 @@ public:
     HttpSession &operator=(const HttpSession &) = delete;
 
     const SessionOptions &options() const { return options_; }
-    // One HEAD request, following redirects, sent once.
-    ProbeResult head(const QString &url) const;
+    // One HEAD request, following redirects, sent once; `stop` is asked
+    // while it runs and ends it at once when it holds.
+    ProbeResult head(const QString &url, const std::function<bool()> &stop = {}) const;
+    // The headers of a GET for the whole file; the body is not fetched.
+    ProbeResult getHeaders(const QString &url, const std::function<bool()> &stop = {}) const;
     // From now on failed connection attempts are retried with back-off.
     void setRetry(bool enabled) { retry_.store(enabled); }
     bool retryEnabled() const { return retry_.load(); }
@@ -142,7 +148,16 @@ SessionOptions sessionOptionsFromRecord(const Record &add_link_dictionary, Heade
 // The whole number in "Content-Length", when it is one.
 std::optional<qint64> contentLength(const ResponseHeaders &headers);
 
-// Parses "bytes 100-199/1000" into its first byte.
-std::optional<qint64> contentRangeStart(const QString &content_range);
+// "bytes 100-199/1000": first and last byte and the total ("*": no value).
+struct ContentRange {
+    qint64 first = 0;
+    qint64 last = 0;
+    std::optional<qint64> total;
+};
+std::optional<ContentRange> parseContentRange(const QString &content_range);
+
+// Reads the lines of a Netscape cookie file that can hold a cookie; no
+// value when the file cannot be read.
+std::optional<QList<QByteArray>> readCookieLines(const QString &path);
 
 }  // namespace zdm

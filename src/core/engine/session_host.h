@@ -20,6 +20,9 @@ public:
     virtual TempDB &tempDatabase() = 0;
     virtual void registerThread(QThread *thread) = 0;
     virtual void notifySend(const QString &title, const QString &text, int milliseconds, const QString &sign) = 0;
+    // Whether finished downloads in the default folder go into the kind
+    // subfolders; a command-line download leaves its file where it was asked.
+    virtual bool filesFinishedDownloads() const { return true; }
 };
 
 }  // namespace zdm

@@ -51,11 +51,12 @@ std::pair<QString, QString> spider(const Record &record)
     const HttpSession session(std::move(options));
     const ProbeResult probe = session.head(link);
 
-    QString name = serverFileName(probe.headers.value(u"Content-Disposition"_s), link).value_or(QString());
-    if (const auto out = field(record, u"out"_s))
-        name = *out;
+    // The same reduced name the download will use.
+    std::optional<QString> name = safeFileName(text(record, u"out"_s));
+    if (!name)
+        name = serverFileName(probe.headers.value(u"Content-Disposition"_s), link);
     const auto length = contentLength(probe.headers);
-    return {name, length ? humanReadableSize(double(*length)).text() : u"None"_s};
+    return {name.value_or(QString()), length ? humanReadableSize(double(*length)).text() : u"None"_s};
 }
 
 std::pair<QString, QString> addLinkSpider(Record record)

@@ -84,7 +84,7 @@ TEST_F(FaultTest, UnknownSizeIsOnePartThatEndsWithTheBody)
     EXPECT_EQ(done->download.numberOfThreads(), 1);
     EXPECT_EQ(done->download.fileSize(), 700 * KiB + 3);
     EXPECT_EQ(firstPatternMismatch(folder + u"/stream.bin"_s, 1, 700 * KiB + 3), -1);
-    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Error"_s);  // the probe found no length
+    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Error: no Content-Length"_s);  // the probe found no length
 }
 
 TEST_F(FaultTest, UnknownSizeStoppedMidwayKeepsItsSizeUnknown)
@@ -145,8 +145,11 @@ TEST_F(FaultTest, ErrorPagesAreHttpErrorsAndNeverWritten)
         server.setRoute(path, FaultRoute::error(status, "<html>Not the file you wanted</html>"));
         auto done = run(record(QString::fromLatin1(path)));
         EXPECT_EQ(done->download.status(), DownloadStatus::Error) << status;
-        EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"HTTP error"_s) << status;
-        EXPECT_FALSE(readFile(folder + QString::fromLatin1(path)).contains("Not the file"));
+        EXPECT_EQ(text(done->download.tellStatus(), u"error"_s),
+                  u"HTTP error: the server answered with status %1"_s.arg(status));
+        // Neither HEAD nor GET found the file: nothing is created.
+        EXPECT_FALSE(QFileInfo::exists(folder + QString::fromLatin1(path))) << status;
+        EXPECT_FALSE(QFileInfo::exists(folder + QString::fromLatin1(path) + u".zelvaronix"_s)) << status;
     }
     EXPECT_TRUE(logText("downloads_log_file.log").contains(u"HTTP error - the server answered with status 404"_s));
 }
@@ -160,7 +163,7 @@ TEST_F(FaultTest, DroppedConnectionsResumeWhereTheyBroke)
     auto done = run(record(u"/flaky.bin"_s, 2));
     EXPECT_EQ(done->download.status(), DownloadStatus::Complete);
     EXPECT_EQ(firstPatternMismatch(folder + u"/flaky.bin"_s, 4, 2 * MiB), -1);
-    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Connection error"_s);
+    EXPECT_TRUE(text(done->download.tellStatus(), u"error"_s).startsWith(u"Connection error: transfer closed"_s));
     // The retries asked only for what was missing: no byte was sent twice.
     EXPECT_EQ(server.requestCount("/flaky.bin", "GET"), 4);
     EXPECT_EQ(server.bodyBytesSent("/flaky.bin"), 2 * MiB);
@@ -181,7 +184,7 @@ TEST_F(FaultTest, APartThatAlwaysFailsIsTriedMaxTriesPlusOneTimes)
     auto done = run(record(u"/broken.bin"_s, 1));
     EXPECT_EQ(done->download.status(), DownloadStatus::Error);
     EXPECT_EQ(server.requestCount("/broken.bin", "GET"), 6);
-    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Connection error"_s);
+    EXPECT_TRUE(text(done->download.tellStatus(), u"error"_s).startsWith(u"Connection error: transfer closed"_s));
     EXPECT_TRUE(logText("downloads_log_file.log").contains(u"Download Error - GID: "_s));
 }
 
@@ -194,7 +197,7 @@ TEST_F(FaultTest, AStalledResponseTimesOutAndIsRetried)
     server.setRoute("/stall.bin", route);
     auto done = run(record(u"/stall.bin"_s, 1));
     EXPECT_EQ(done->download.status(), DownloadStatus::Complete);
-    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Timeout error"_s);
+    EXPECT_EQ(text(done->download.tellStatus(), u"error"_s), u"Timeout error: no data for 1 seconds"_s);
     EXPECT_EQ(firstPatternMismatch(folder + u"/stall.bin"_s, 6, MiB), -1);
 }
 
@@ -266,7 +269,7 @@ TEST_F(FaultTest, ResumeFollowsTheETag)
     EXPECT_EQ(firstPatternMismatch(folder + u"/tagged.bin"_s, 21, 4 * MiB), -1);
 }
 
-TEST_F(FaultTest, WithoutETagsASizeChangeStillResumes)
+TEST_F(FaultTest, WithoutETagsASizeChangeStartsAfresh)
 {
     FaultRoute route = FaultRoute::pattern(4 * MiB, 30);
     route.rate_limit = 512 * KiB;
@@ -280,11 +283,12 @@ TEST_F(FaultTest, WithoutETagsASizeChangeStillResumes)
         running.download.downloadStop();
         ASSERT_TRUE(running.finish(10000));
     }
+    // Two missing ETags prove nothing: the size decides, and it changed.
     server.setRoute("/untagged.bin", FaultRoute::pattern(4 * MiB + 10, 30));
     Running again(host, r);
     again.start();
     ASSERT_TRUE(again.finish());
-    EXPECT_TRUE(again.download.resuming());
+    EXPECT_FALSE(again.download.resuming());
     EXPECT_EQ(again.download.status(), DownloadStatus::Complete);
     EXPECT_EQ(firstPatternMismatch(folder + u"/untagged.bin"_s, 30, 4 * MiB + 10), -1);
 }
@@ -324,7 +328,7 @@ TEST_F(FaultTest, LoginCookiesAndHeadersReachTheServer)
     setSetting(u"settings/max-tries"_s, 0);
     auto refused = run(wrong);
     EXPECT_EQ(refused->download.status(), DownloadStatus::Error);
-    EXPECT_EQ(text(refused->download.tellStatus(), u"error"_s), u"HTTP error"_s);
+    EXPECT_EQ(text(refused->download.tellStatus(), u"error"_s), u"HTTP error: the server answered with status 401"_s);
     // Passwords never reach the logs.
     for (const char *file : {"downloads_log_file.log", "errors_log_file.log", "initialization_log_file.log"})
         EXPECT_FALSE(logText(file).contains(u"p4ss word"_s)) << file;

@@ -98,7 +98,7 @@ TEST_F(DownloadTest, LayoutsAreFetchedByteExactWithOneRequestPerPart)
         }
         EXPECT_EQ(heads, 1);
         ASSERT_EQ(ranges.size(), c.parts);
-        const PartTable parts = d.partTable();
+        const PartSlots parts = d.partTable();
         for (int i = 0; i < c.parts; ++i) {
             const qint64 end = partEnd(parts, c.parts, i, c.size);
             EXPECT_TRUE(ranges.contains(u"bytes=%1-%2"_s.arg(parts[std::size_t(i)].start).arg(end - 1))) << i;

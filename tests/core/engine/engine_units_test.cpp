@@ -1,4 +1,4 @@
-// The pure pieces of the downloader: part layout, control file format,
+// The pure pieces of the downloader: control file format,
 // file names, kinds and free names, times of day, proxy addresses.
 
 #include "engine/completion.h"
@@ -18,74 +18,6 @@ using namespace zdm;
 
 namespace {
 
-constexpr qint64 MiB = 1048576;
-
-struct LayoutCase {
-    const char *what;
-    std::optional<qint64> size;
-    int asked;
-    int parts;
-    int threads;
-    qint64 first_part_size;
-    qint64 last_part_size;
-};
-
-TEST(PartLayout, TableOfSizes)
-{
-    const LayoutCase cases[] = {
-        {"10 MiB asks 64", 10 * MiB, 64, 10, 10, MiB, MiB},
-        {"10 MiB asks 1", 10 * MiB, 1, 10, 10, MiB, MiB},
-        {"10 MiB + 1", 10 * MiB + 1, 64, 11, 11, MiB, 1},
-        {"64 MiB asks 8", 64 * MiB, 8, 64, 8, MiB, MiB},
-        {"64 MiB - 1", 64 * MiB - 1, 64, 64, 64, MiB, MiB - 1},
-        {"100 MiB + 5", 100 * MiB + 5, 64, 64, 64, 1638400, 1638405},
-        {"1 byte", 1, 64, 1, 1, 1, 1},
-        {"unknown", std::nullopt, 64, 1, 1, -1, -1},
-    };
-    for (const LayoutCase &c : cases) {
-        const PartLayout layout = definePartSizes(c.size, c.asked);
-        EXPECT_EQ(layout.number_of_parts, c.parts) << c.what;
-        EXPECT_EQ(layout.number_of_threads, c.threads) << c.what;
-        for (int i = 0; i < kPartSlots; ++i) {
-            const PartSlot &slot = layout.parts[std::size_t(i)];
-            EXPECT_EQ(slot.tries, -1) << c.what;
-            EXPECT_EQ(slot.downloaded, 0) << c.what;
-            EXPECT_EQ(slot.state, i < c.parts ? u"pending"_s : u"complete"_s) << c.what << " slot " << i;
-        }
-        if (!c.size) {
-            EXPECT_EQ(layout.parts[0].start, 0);
-            continue;
-        }
-        EXPECT_EQ(partEnd(layout.parts, layout.number_of_parts, 0, *c.size) - layout.parts[0].start, c.first_part_size)
-            << c.what;
-        const int last = layout.number_of_parts - 1;
-        EXPECT_EQ(*c.size - layout.parts[std::size_t(last)].start, c.last_part_size) << c.what;
-        for (int i = c.parts; i < kPartSlots; ++i)
-            EXPECT_EQ(layout.parts[std::size_t(i)].start, *c.size) << c.what;
-        // The parts tile the file: each starts where the previous ends.
-        for (int i = 1; i < layout.number_of_parts; ++i)
-            EXPECT_GT(layout.parts[std::size_t(i)].start, layout.parts[std::size_t(i - 1)].start);
-    }
-    // A part of 1 MiB at byte 1048576 covers 1048576 to 2097151.
-    const PartLayout ten = definePartSizes(10 * MiB, 64);
-    EXPECT_EQ(ten.parts[1].start, 1048576);
-    EXPECT_EQ(partEnd(ten.parts, ten.number_of_parts, 1, 10 * MiB) - 1, 2097151);
-}
-
-TEST(PartLayout, ResumeKeepsCompletePartsAndBytes)
-{
-    PartLayout layout = definePartSizes(4 * MiB, 4);
-    layout.parts[0] = PartSlot{0, MiB, u"complete"_s, 2};
-    layout.parts[1] = PartSlot{MiB, 300, u"downloading"_s, 1};
-    layout.parts[2] = PartSlot{2 * MiB, 7, u"error"_s, 5};
-    const qint64 downloaded = resumeParts(layout.parts, layout.number_of_parts);
-    EXPECT_EQ(downloaded, MiB + 307);
-    EXPECT_EQ(layout.parts[0], (PartSlot{0, MiB, u"complete"_s, 2}));
-    EXPECT_EQ(layout.parts[1], (PartSlot{MiB, 300, u"pending"_s, -1}));
-    EXPECT_EQ(layout.parts[2], (PartSlot{2 * MiB, 7, u"pending"_s, -1}));
-    EXPECT_EQ(layout.parts[3], (PartSlot{3 * MiB, 0, u"pending"_s, -1}));
-}
-
 TEST(ControlFile, ExactFormatAndRoundTrip)
 {
     ControlData data;
@@ -94,8 +26,8 @@ TEST(ControlFile, ExactFormatAndRoundTrip)
     data.file_size = 5;
     data.number_of_parts = 1;
     for (auto &slot : data.parts)
-        slot = PartSlot{5, 0, u"complete"_s, -1};
-    data.parts[0] = PartSlot{0, 3, u"downloading"_s, 0};
+        slot = PartSlot{5, 0, PartState::Complete, -1};
+    data.parts[0] = PartSlot{0, 3, PartState::Downloading, 0};
     const QByteArray text = serializeControl(data);
     const QByteArray head =
         "{\n"
@@ -143,6 +75,26 @@ TEST(ControlFile, UnusableFilesMeanNothingToResume)
                          "{\"number_of_parts\": 0, \"download_infromation_list\": [[0,0,\"pending\",-1]]}"};
     for (const char *text : bad)
         EXPECT_FALSE(parseControl(QByteArray(text)).has_value()) << text;
+    // Slots that no run wrote: an unknown state, a fraction, a text for a
+    // number, a number too large for the file offsets.
+    ControlData good;
+    good.file_name = u"a"_s;
+    good.file_size = 10;
+    const QByteArray valid = serializeControl(good);
+    ASSERT_TRUE(parseControl(valid).has_value());
+    const std::pair<QByteArray, QByteArray> lies[] = {
+        {"\"pending\"", "\"resting\""},
+        {"      0,\n      0,\n      \"pending\"", "      0.5,\n      0,\n      \"pending\""},
+        {"      0,\n      0,\n      \"pending\"", "      \"0\",\n      0,\n      \"pending\""},
+        {"      0,\n      0,\n      \"pending\"", "      0,\n      18446744073709551615,\n      \"pending\""},
+        {"\"number_of_parts\": 1", "\"number_of_parts\": 1.5"},
+    };
+    for (const auto &[from, to] : lies) {
+        QByteArray text = valid;
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        text.replace(text.indexOf(from), from.size(), to);
+        EXPECT_FALSE(parseControl(text).has_value()) << to.toStdString();
+    }
     // Compact JSON without an ETag member is fine.
     ControlData data;
     data.file_name = u"a"_s;
@@ -153,18 +105,6 @@ TEST(ControlFile, UnusableFilesMeanNothingToResume)
     ASSERT_TRUE(parsed.has_value());
     EXPECT_FALSE(parsed->has_etag_key);
     EXPECT_TRUE(parsed->has_size_key);
-}
-
-TEST(ControlFile, WriteReplacesAtomically)
-{
-    const QString folder = test::makeScratchDir(u"control"_s);
-    const QString path = folder + u"/a.bin.zelvaronix"_s;
-    test::writeFile(path, "");
-    ControlData data;
-    data.file_name = u"a.bin"_s;
-    ASSERT_TRUE(writeControlFile(path, data));
-    EXPECT_EQ(test::readFile(path), serializeControl(data));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);  // no temporary left behind
 }
 
 TEST(FileNames, ContentDispositionTable)
@@ -302,10 +242,32 @@ TEST(EngineUnits, TimesProxiesAndRanges)
     record[u"ip"_s] = u""_s;
     EXPECT_FALSE(proxyFromRecord(record).enabled());
 
-    EXPECT_EQ(contentRangeStart(u"bytes 100-199/1000"_s), 100);
-    EXPECT_EQ(contentRangeStart(u"bytes 0-0/*"_s), 0);
-    EXPECT_FALSE(contentRangeStart(u"bytes */1000"_s).has_value());
-    EXPECT_FALSE(contentRangeStart(u""_s).has_value());
+    struct RangeCase {
+        const char *text;
+        bool valid;
+        qint64 first, last;
+        std::optional<qint64> total;
+    };
+    const RangeCase ranges[] = {
+        {"bytes 100-199/1000", true, 100, 199, 1000},
+        {"bytes 0-0/*", true, 0, 0, std::nullopt},
+        {"BYTES 5-9/10", true, 5, 9, 10},
+        {"bytes */1000", false, 0, 0, std::nullopt},
+        {"bytes 100-199", false, 0, 0, std::nullopt},
+        {"bytes 200-100/1000", false, 0, 0, std::nullopt},
+        {"bytes 0-999/1000x", false, 0, 0, std::nullopt},
+        {"bytes 0-1000/1000", false, 0, 0, std::nullopt},
+        {"", false, 0, 0, std::nullopt},
+    };
+    for (const RangeCase &c : ranges) {
+        const auto range = parseContentRange(QString::fromLatin1(c.text));
+        ASSERT_EQ(range.has_value(), c.valid) << c.text;
+        if (!range)
+            continue;
+        EXPECT_EQ(range->first, c.first) << c.text;
+        EXPECT_EQ(range->last, c.last) << c.text;
+        EXPECT_EQ(range->total, c.total) << c.text;
+    }
 
     HeaderMap headers;
     setSessionHeader(headers, u"user-agent"_s, u"A"_s);

@@ -1,0 +1,228 @@
+#include "part_table.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm {
+
+QString partStateText(PartState state)
+{
+    switch (state) {
+    case PartState::Pending:
+        return u"pending"_s;
+    case PartState::Downloading:
+        return u"downloading"_s;
+    case PartState::Complete:
+        return u"complete"_s;
+    case PartState::Error:
+        return u"error"_s;
+    case PartState::Stopped:
+        break;
+    }
+    return u"stopped"_s;
+}
+
+std::optional<PartState> partStateFromText(const QString &text)
+{
+    for (PartState state : {PartState::Pending, PartState::Downloading, PartState::Complete, PartState::Error,
+                            PartState::Stopped}) {
+        if (partStateText(state) == text)
+            return state;
+    }
+    return std::nullopt;
+}
+
+PartLayout definePartSizes(std::optional<qint64> file_size, int requested_threads)
+{
+    if (!file_size)
+        return singlePart(std::nullopt);
+    PartLayout layout;
+    const qint64 size = *file_size;
+    const qint64 part_size = size / kPartSlots;
+    layout.number_of_threads = std::max(1, requested_threads);
+    qint64 step = part_size;
+    if (part_size >= kMinPartSize) {
+        layout.number_of_parts = kPartSlots;
+    } else {
+        step = kMinPartSize;
+        layout.number_of_parts = static_cast<int>(std::max<qint64>(1, (size + kMinPartSize - 1) / kMinPartSize));
+        layout.number_of_threads = layout.number_of_parts;
+    }
+    for (int i = 0; i < kPartSlots; ++i) {
+        layout.parts[static_cast<std::size_t>(i)] = i < layout.number_of_parts
+                                                        ? PartSlot{i * step, 0, PartState::Pending, -1}
+                                                        : PartSlot{size, 0, PartState::Complete, -1};
+    }
+    return layout;
+}
+
+PartLayout singlePart(std::optional<qint64> file_size)
+{
+    PartLayout layout;
+    layout.parts[0] = PartSlot{0, 0, PartState::Pending, -1};
+    for (int i = 1; i < kPartSlots; ++i)
+        layout.parts[static_cast<std::size_t>(i)] = PartSlot{file_size.value_or(0), 0, PartState::Complete, -1};
+    return layout;
+}
+
+qint64 partEnd(const PartSlots &parts, int number_of_parts, int index, qint64 file_size)
+{
+    return index + 1 < number_of_parts ? parts[static_cast<std::size_t>(index + 1)].start : file_size;
+}
+
+bool validPartTable(const PartSlots &parts, int number_of_parts, qint64 file_size)
+{
+    if (number_of_parts < 1 || number_of_parts > kPartSlots || file_size < 0 || parts[0].start != 0)
+        return false;
+    for (int i = 0; i < number_of_parts; ++i) {
+        const PartSlot &slot = parts[static_cast<std::size_t>(i)];
+        const qint64 end = partEnd(parts, number_of_parts, i, file_size);
+        // Every part has at least one byte, except the only part of an empty file.
+        const bool empty_file = number_of_parts == 1 && file_size == 0;
+        if (slot.start < 0 || (end <= slot.start && !empty_file) || end > file_size)
+            return false;
+        if (slot.downloaded < 0 || slot.downloaded > end - slot.start)
+            return false;
+        if (slot.state == PartState::Complete && slot.downloaded != end - slot.start)
+            return false;
+    }
+    return true;
+}
+
+void PartTable::reset(const PartLayout &layout)
+{
+    const std::lock_guard lock(mutex_);
+    parts_ = layout.parts;
+    number_of_parts_ = layout.number_of_parts;
+    part_thread_dict_.fill(-1);
+}
+
+qint64 PartTable::resume(const PartSlots &parts, int number_of_parts)
+{
+    const std::lock_guard lock(mutex_);
+    parts_ = parts;
+    number_of_parts_ = number_of_parts;
+    part_thread_dict_.fill(-1);
+    qint64 downloaded = 0;
+    for (int i = 0; i < kPartSlots; ++i) {
+        PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+        if (i >= number_of_parts) {
+            slot = PartSlot{slot.start, 0, PartState::Complete, -1};  // filler, never claimed
+            continue;
+        }
+        if (slot.state != PartState::Complete)
+            slot = PartSlot{slot.start, slot.downloaded, PartState::Pending, -1};
+        downloaded += slot.downloaded;
+    }
+    return downloaded;
+}
+
+bool PartTable::claimable(const PartSlot &slot, int max_tries)
+{
+    return slot.state != PartState::Downloading && slot.state != PartState::Complete && slot.tries != max_tries;
+}
+
+PartTable::Claim PartTable::claim(int max_tries, int worker, int &index)
+{
+    const std::unique_lock claiming(claim_mutex_, std::try_to_lock);
+    if (!claiming.owns_lock())
+        return Claim::Busy;
+    const std::lock_guard lock(mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+        if (claimable(slot, max_tries)) {
+            slot.state = PartState::Downloading;
+            slot.tries += 1;
+            part_thread_dict_[static_cast<std::size_t>(i)] = worker;
+            index = i;
+            return Claim::Taken;
+        }
+    }
+    return Claim::None;
+}
+
+bool PartTable::hasClaimable(int max_tries) const
+{
+    const std::lock_guard lock(mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        if (claimable(parts_[static_cast<std::size_t>(i)], max_tries))
+            return true;
+    }
+    return false;
+}
+
+PartRange PartTable::range(int index, std::optional<qint64> file_size) const
+{
+    const std::lock_guard lock(mutex_);
+    const PartSlot &slot = parts_[static_cast<std::size_t>(index)];
+    const qint64 end = file_size ? partEnd(parts_, number_of_parts_, index, *file_size)
+                                 : std::numeric_limits<qint64>::max();
+    return PartRange{slot.start, slot.downloaded, end};
+}
+
+void PartTable::count(int index, qint64 bytes)
+{
+    const std::lock_guard lock(mutex_);
+    parts_[static_cast<std::size_t>(index)].downloaded += bytes;
+}
+
+void PartTable::markStopped(int index)
+{
+    const std::lock_guard lock(mutex_);
+    parts_[static_cast<std::size_t>(index)].state = PartState::Stopped;
+}
+
+PartState PartTable::release(int index, std::optional<qint64> file_size, bool body_finished, qint64 counted)
+{
+    const std::lock_guard lock(mutex_);
+    PartSlot &slot = parts_[static_cast<std::size_t>(index)];
+    if (file_size)
+        slot.state = slot.start + slot.downloaded >= partEnd(parts_, number_of_parts_, index, *file_size)
+                         ? PartState::Complete
+                         : PartState::Error;
+    else
+        slot.state = body_finished ? PartState::Complete : PartState::Error;
+    // A transfer that ended early after bringing new bytes does not use up a try.
+    if (slot.state == PartState::Error && counted > 0)
+        slot.tries -= 1;
+    part_thread_dict_[static_cast<std::size_t>(index)] = -1;
+    return slot.state;
+}
+
+bool PartTable::allComplete(qint64 file_size) const
+{
+    const std::lock_guard lock(mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+        if (slot.state != PartState::Complete ||
+            slot.downloaded != partEnd(parts_, number_of_parts_, i, file_size) - slot.start)
+            return false;
+    }
+    return true;
+}
+
+int PartTable::numberOfParts() const
+{
+    const std::lock_guard lock(mutex_);
+    return number_of_parts_;
+}
+
+PartSlots PartTable::snapshot(int &number_of_parts) const
+{
+    const std::lock_guard lock(mutex_);
+    number_of_parts = number_of_parts_;
+    return parts_;
+}
+
+qint64 PartTable::downloaded() const
+{
+    const std::lock_guard lock(mutex_);
+    qint64 sum = 0;
+    for (int i = 0; i < number_of_parts_; ++i)
+        sum += parts_[static_cast<std::size_t>(i)].downloaded;
+    return sum;
+}
+
+}  // namespace zdm

@@ -1,0 +1,442 @@
+// The part table, the resume decision and the files of a session, each on
+// its own: layouts, claims and validation; the table of resume cases; names
+// that are taken, links, FIFOs, devices, locks and oversized control files.
+
+#include "engine/download_files.h"
+#include "engine/part_table.h"
+#include "engine/resume_decision.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace zdm;
+
+namespace {
+
+constexpr qint64 MiB = 1048576;
+
+struct LayoutCase {
+    const char *what;
+    std::optional<qint64> size;
+    int asked;
+    int parts;
+    int threads;
+    qint64 first_part_size;
+    qint64 last_part_size;
+};
+
+TEST(PartLayout, TableOfSizes)
+{
+    const LayoutCase cases[] = {
+        {"10 MiB asks 64", 10 * MiB, 64, 10, 10, MiB, MiB},
+        {"10 MiB asks 1", 10 * MiB, 1, 10, 10, MiB, MiB},
+        {"10 MiB + 1", 10 * MiB + 1, 64, 11, 11, MiB, 1},
+        {"64 MiB asks 8", 64 * MiB, 8, 64, 8, MiB, MiB},
+        {"64 MiB - 1", 64 * MiB - 1, 64, 64, 64, MiB, MiB - 1},
+        {"100 MiB + 5", 100 * MiB + 5, 64, 64, 64, 1638400, 1638405},
+        {"1 byte", 1, 64, 1, 1, 1, 1},
+        {"unknown", std::nullopt, 64, 1, 1, -1, -1},
+    };
+    for (const LayoutCase &c : cases) {
+        const PartLayout layout = definePartSizes(c.size, c.asked);
+        EXPECT_EQ(layout.number_of_parts, c.parts) << c.what;
+        EXPECT_EQ(layout.number_of_threads, c.threads) << c.what;
+        for (int i = 0; i < kPartSlots; ++i) {
+            const PartSlot &slot = layout.parts[std::size_t(i)];
+            EXPECT_EQ(slot.tries, -1) << c.what;
+            EXPECT_EQ(slot.downloaded, 0) << c.what;
+            EXPECT_EQ(slot.state, i < c.parts ? PartState::Pending : PartState::Complete) << c.what << " slot " << i;
+        }
+        if (!c.size) {
+            EXPECT_EQ(layout.parts[0].start, 0);
+            continue;
+        }
+        EXPECT_TRUE(validPartTable(layout.parts, layout.number_of_parts, *c.size)) << c.what;
+        EXPECT_EQ(partEnd(layout.parts, layout.number_of_parts, 0, *c.size) - layout.parts[0].start, c.first_part_size)
+            << c.what;
+        const int last = layout.number_of_parts - 1;
+        EXPECT_EQ(*c.size - layout.parts[std::size_t(last)].start, c.last_part_size) << c.what;
+        for (int i = c.parts; i < kPartSlots; ++i)
+            EXPECT_EQ(layout.parts[std::size_t(i)].start, *c.size) << c.what;
+    }
+    // A part of 1 MiB at byte 1048576 covers 1048576 to 2097151.
+    const PartLayout ten = definePartSizes(10 * MiB, 64);
+    EXPECT_EQ(ten.parts[1].start, 1048576);
+    EXPECT_EQ(partEnd(ten.parts, ten.number_of_parts, 1, 10 * MiB) - 1, 2097151);
+    // Without byte ranges: one part, one worker, whatever the size.
+    const PartLayout single = singlePart(10 * MiB);
+    EXPECT_EQ(single.number_of_parts, 1);
+    EXPECT_EQ(single.number_of_threads, 1);
+    EXPECT_TRUE(validPartTable(single.parts, 1, 10 * MiB));
+}
+
+TEST(PartTable, StatesAreTextsOnlyInTheControlFile)
+{
+    for (PartState state : {PartState::Pending, PartState::Downloading, PartState::Complete, PartState::Error,
+                            PartState::Stopped})
+        EXPECT_EQ(partStateFromText(partStateText(state)), state);
+    EXPECT_EQ(partStateText(PartState::Downloading), u"downloading"_s);
+    EXPECT_FALSE(partStateFromText(u"Pending"_s).has_value());
+    EXPECT_FALSE(partStateFromText(QString()).has_value());
+}
+
+TEST(PartTable, ResumeKeepsCompletePartsAndBytes)
+{
+    PartLayout layout = definePartSizes(4 * MiB, 4);
+    layout.parts[0] = PartSlot{0, MiB, PartState::Complete, 2};
+    layout.parts[1] = PartSlot{MiB, 300, PartState::Downloading, 1};
+    layout.parts[2] = PartSlot{2 * MiB, 7, PartState::Error, 5};
+    layout.parts[9] = PartSlot{4 * MiB, 0, PartState::Pending, 3};  // a filler slot that lies
+    PartTable table;
+    EXPECT_EQ(table.resume(layout.parts, layout.number_of_parts), MiB + 307);
+    EXPECT_EQ(table.downloaded(), MiB + 307);
+    int parts = 0;
+    const PartSlots slots = table.snapshot(parts);
+    EXPECT_EQ(parts, 4);
+    EXPECT_EQ(slots[0], (PartSlot{0, MiB, PartState::Complete, 2}));
+    EXPECT_EQ(slots[1], (PartSlot{MiB, 300, PartState::Pending, -1}));
+    EXPECT_EQ(slots[2], (PartSlot{2 * MiB, 7, PartState::Pending, -1}));
+    EXPECT_EQ(slots[3], (PartSlot{3 * MiB, 0, PartState::Pending, -1}));
+    EXPECT_EQ(slots[9].state, PartState::Complete);
+}
+
+TEST(PartTable, ClaimsTriesAndRelease)
+{
+    PartTable table;
+    table.reset(definePartSizes(3 * MiB, 3));
+    const int max_tries = 1;
+    int a = -1, b = -1, c = -1, none = -1;
+    ASSERT_EQ(table.claim(max_tries, 0, a), PartTable::Claim::Taken);
+    ASSERT_EQ(table.claim(max_tries, 1, b), PartTable::Claim::Taken);
+    ASSERT_EQ(table.claim(max_tries, 2, c), PartTable::Claim::Taken);
+    EXPECT_EQ((std::array{a, b, c}), (std::array{0, 1, 2}));
+    // Every part is held: nothing left to claim.
+    EXPECT_EQ(table.claim(max_tries, 3, none), PartTable::Claim::None);
+    EXPECT_FALSE(table.hasClaimable(max_tries));
+
+    // Part 0 gets all its bytes; part 1 half and fails; part 2 fails empty.
+    table.count(0, MiB);
+    EXPECT_EQ(table.release(0, 3 * MiB, false, MiB), PartState::Complete);
+    table.count(1, MiB / 2);
+    EXPECT_EQ(table.release(1, 3 * MiB, false, MiB / 2), PartState::Error);
+    EXPECT_EQ(table.release(2, 3 * MiB, false, 0), PartState::Error);
+    const PartRange range = table.range(1, 3 * MiB);
+    EXPECT_EQ(range.start, MiB);
+    EXPECT_EQ(range.downloaded, MiB / 2);
+    EXPECT_EQ(range.end, 2 * MiB);
+
+    // Part 1 gave its try back (it brought bytes); part 2 used its last.
+    int next = -1;
+    ASSERT_EQ(table.claim(max_tries, 0, next), PartTable::Claim::Taken);
+    EXPECT_EQ(next, 1);
+    ASSERT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::Taken);
+    EXPECT_EQ(next, 2);  // tries 0 of 1: one more
+    EXPECT_EQ(table.release(2, 3 * MiB, false, 0), PartState::Error);
+    EXPECT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::None);
+    EXPECT_FALSE(table.allComplete(3 * MiB));
+
+    // A stop shows on the part until its worker lets go.
+    table.markStopped(1);
+    int count = 0;
+    EXPECT_EQ(table.snapshot(count)[1].state, PartState::Stopped);
+
+    // At an unknown size the part is complete exactly when its body ended.
+    PartTable unknown;
+    unknown.reset(definePartSizes(std::nullopt, 8));
+    int only = -1;
+    ASSERT_EQ(unknown.claim(5, 0, only), PartTable::Claim::Taken);
+    unknown.count(only, 1234);
+    EXPECT_EQ(unknown.release(only, std::nullopt, true, 1234), PartState::Complete);
+    EXPECT_TRUE(unknown.allComplete(1234));
+    EXPECT_FALSE(unknown.allComplete(1235));
+}
+
+TEST(PartTable, ValidationOfStoredTables)
+{
+    const qint64 size = 4 * MiB;
+    const PartSlots good = definePartSizes(size, 4).parts;
+    struct Case {
+        const char *what;
+        std::function<void(PartSlots &, int &)> lie;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"as laid out", [](PartSlots &, int &) {}, true},
+        {"half done", [](PartSlots &p, int &) { p[1].downloaded = MiB / 2; }, true},
+        {"complete with every byte", [](PartSlots &p, int &) { p[2] = {2 * MiB, MiB, PartState::Complete, 0}; }, true},
+        {"first part not at 0", [](PartSlots &p, int &) { p[0].start = 10; }, false},
+        {"parts out of order", [](PartSlots &p, int &) { std::swap(p[1].start, p[2].start); }, false},
+        {"two parts at one start", [](PartSlots &p, int &) { p[2].start = p[1].start; }, false},
+        {"last part past the end", [](PartSlots &p, int &) { p[3].start = size; }, false},
+        {"count past its part", [](PartSlots &p, int &) { p[1].downloaded = MiB + 1; }, false},
+        {"negative count", [](PartSlots &p, int &) { p[1].downloaded = -1; }, false},
+        {"complete without its bytes", [](PartSlots &p, int &) { p[3].state = PartState::Complete; }, false},
+        {"no parts", [](PartSlots &, int &n) { n = 0; }, false},
+        {"more parts than slots", [](PartSlots &, int &n) { n = 65; }, false},
+        {"fewer parts than laid out", [](PartSlots &, int &n) { n = 3; }, true},
+    };
+    for (const Case &c : cases) {
+        PartSlots parts = good;
+        int number = 4;
+        c.lie(parts, number);
+        EXPECT_EQ(validPartTable(parts, number, size), c.valid) << c.what;
+    }
+    EXPECT_TRUE(validPartTable(singlePart(0).parts, 1, 0));  // an empty file is one empty part
+}
+
+TEST(ResumeDecision, TableOfCases)
+{
+    ControlData stored;
+    stored.etag = u"\"v1\""_s;
+    stored.file_name = u"a.bin"_s;
+    stored.file_size = 4 * MiB;
+    const PartLayout layout = definePartSizes(4 * MiB, 4);
+    stored.number_of_parts = layout.number_of_parts;
+    stored.parts = layout.parts;
+    stored.parts[0].downloaded = 1000;
+
+    const ServerFacts same{4 * MiB, u"\"v1\""_s, true};
+    const DiskFacts presized{true, 4 * MiB};
+    struct Case {
+        const char *what;
+        std::function<void(std::optional<ControlData> &, ServerFacts &, DiskFacts &)> change;
+        bool resume;
+    };
+    const Case cases[] = {
+        {"all agree", [](auto &, auto &, auto &) {}, true},
+        {"no control data", [](auto &s, auto &, auto &) { s.reset(); }, false},
+        {"no byte ranges", [](auto &, auto &v, auto &) { v.ranges = false; }, false},
+        {"server gives no size", [](auto &, auto &v, auto &) { v.file_size.reset(); }, false},
+        {"size changed, same ETag", [](auto &, auto &v, auto &) { v.file_size = 4 * MiB + 1; }, false},
+        {"ETag changed", [](auto &, auto &v, auto &) { v.etag = u"\"v2\""_s; }, false},
+        {"ETag gone", [](auto &, auto &v, auto &) { v.etag.reset(); }, false},
+        {"no ETags, same size",
+         [](auto &s, auto &v, auto &) {
+             s->etag.reset();
+             v.etag.reset();
+         },
+         true},
+        {"no ETags, size changed",
+         [](auto &s, auto &v, auto &) {
+             s->etag.reset();
+             v.etag.reset();
+             v.file_size = 5 * MiB;
+         },
+         false},
+        {"old file without an ETag member", [](auto &s, auto &v, auto &) { s->has_etag_key = false; v.etag.reset(); },
+         true},
+        {"stored size unknown", [](auto &s, auto &, auto &) { s->file_size.reset(); }, false},
+        {"partial file missing", [](auto &, auto &, auto &d) { d.exists = false; }, false},
+        {"partial file truncated", [](auto &, auto &, auto &d) { d.size = MiB; }, false},
+        {"partial file grown", [](auto &, auto &, auto &d) { d.size = 4 * MiB + 7; }, false},
+        {"table lies", [](auto &s, auto &, auto &) { s->parts[1].downloaded = 2 * MiB; }, false},
+    };
+    for (const Case &c : cases) {
+        std::optional<ControlData> control = stored;
+        ServerFacts server = same;
+        DiskFacts disk = presized;
+        c.change(control, server, disk);
+        const ResumeDecision decision = decideResume(control, server, disk);
+        EXPECT_EQ(decision.resume, c.resume) << c.what;
+        EXPECT_EQ(decision.reason.isEmpty(), c.resume) << c.what;
+    }
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = test::makeScratchDir(u"files"_s); }
+    QString path(const QString &name) const { return folder + u'/' + name; }
+    DownloadFiles::Outcome claim(DownloadFiles &files, const QString &name)
+    {
+        int error = 0;
+        return files.claim(folder, name, [this](const QString &line) { log << line; }, error);
+    }
+    static ControlData control(const QString &name, qint64 size)
+    {
+        ControlData data;
+        data.file_name = name;
+        data.file_size = size;
+        const PartLayout layout = definePartSizes(size, 1);
+        data.number_of_parts = layout.number_of_parts;
+        data.parts = layout.parts;
+        return data;
+    }
+    QString folder;
+    QStringList log;
+};
+
+TEST_F(FilesTest, ANameThatIsTakenIsPassedOverAndTheFileKept)
+{
+    test::writeFile(path(u"a.zip"_s), "mine");
+    test::writeFile(path(u"a_1.zip"_s), "also mine");
+    DownloadFiles files;
+    ASSERT_EQ(claim(files, u"a.zip"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(files.fileName(), u"a_2.zip"_s);
+    EXPECT_EQ(files.filePath(), path(u"a_2.zip"_s));
+    EXPECT_FALSE(files.storedControl().has_value());
+    EXPECT_TRUE(QFileInfo::exists(path(u"a_2.zip.zelvaronix"_s)));
+    EXPECT_EQ(test::readFile(path(u"a.zip"_s)), "mine");
+    EXPECT_EQ(test::readFile(path(u"a_1.zip"_s)), "also mine");
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(FilesTest, OurOwnPartialFileIsTakenBackWithItsTable)
+{
+    DownloadFiles first;
+    ASSERT_EQ(claim(first, u"b.iso"_s), DownloadFiles::Outcome::Claimed);
+    ASSERT_EQ(first.saveControl(control(u"b.iso"_s, 3 * MiB)), 0);
+    ASSERT_EQ(first.startAfresh(3 * MiB), 0);
+    first.close();
+
+    DownloadFiles again;
+    ASSERT_EQ(claim(again, u"b.iso"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(again.fileName(), u"b.iso"_s);
+    ASSERT_TRUE(again.storedControl().has_value());
+    EXPECT_EQ(again.storedControl()->file_size, 3 * MiB);
+    EXPECT_TRUE(again.disk().exists);
+    EXPECT_EQ(again.disk().size, 3 * MiB);
+}
+
+TEST_F(FilesTest, ASecondSessionNeverWritesALockedFile)
+{
+    DownloadFiles holder;
+    ASSERT_EQ(claim(holder, u"c.bin"_s), DownloadFiles::Outcome::Claimed);
+    ASSERT_EQ(holder.saveControl(control(u"c.bin"_s, 100)), 0);
+    const QByteArray held = test::readFile(path(u"c.bin.zelvaronix"_s));
+
+    DownloadFiles second;
+    ASSERT_EQ(claim(second, u"c.bin"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(second.fileName(), u"c_1.bin"_s);
+    EXPECT_TRUE(log.join(u'\n').contains(u"is being downloaded by another session"_s));
+    EXPECT_EQ(test::readFile(path(u"c.bin.zelvaronix"_s)), held);
+    // The lock holds across the holder's saves, which rewrite the file in place.
+    ASSERT_EQ(holder.saveControl(control(u"c.bin"_s, 5)), 0);
+    DownloadFiles third;
+    ASSERT_EQ(claim(third, u"c.bin"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(third.fileName(), u"c_2.bin"_s);
+    holder.close();
+    DownloadFiles fourth;
+    ASSERT_EQ(claim(fourth, u"c.bin"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(fourth.fileName(), u"c.bin"_s);
+}
+
+TEST_F(FilesTest, LinksFifosAndDevicesAreNeverOpened)
+{
+    const QString outside = test::makeScratchDir(u"outside"_s) + u"/precious.txt"_s;
+    test::writeFile(outside, "keep me");
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char *what;
+        QString name;
+        QString special;  // the path that is not a regular file
+        int kind;         // 0 link, 1 FIFO, 2 device, 3 socket
+    };
+    const Case cases[] = {
+        {"link as the file", u"l1.bin"_s, u"l1.bin"_s, 0},
+        {"link as the control file", u"l2.bin"_s, u"l2.bin.zelvaronix"_s, 0},
+        {"FIFO as the file", u"f1.bin"_s, u"f1.bin"_s, 1},
+        {"FIFO as the control file", u"f2.bin"_s, u"f2.bin.zelvaronix"_s, 1},
+        {"device as the file", u"d1.bin"_s, u"d1.bin"_s, root ? 2 : 3},
+        {"device as the control file", u"d2.bin"_s, u"d2.bin.zelvaronix"_s, root ? 2 : 3},
+    };
+    for (const Case &c : cases) {
+        log.clear();
+        const QByteArray special = QFile::encodeName(path(c.special));
+        int made = -1;
+        if (c.kind == 0) {
+            made = ::symlink(QFile::encodeName(outside).constData(), special.constData());
+        } else if (c.kind == 1) {
+            made = ::mkfifo(special.constData(), 0600);
+        } else if (c.kind == 2) {
+            made = ::mknod(special.constData(), S_IFCHR | 0600, makedev(1, 3));  // like /dev/null
+        } else {
+            const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, special.constData(), sizeof(address.sun_path) - 1);
+            made = ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+            ::close(sock);
+        }
+        ASSERT_EQ(made, 0) << c.what;
+        // When the control file is the odd one, a real file under the name
+        // must not be taken for ours either.
+        if (c.special.endsWith(u".zelvaronix"_s))
+            test::writeFile(path(c.name), "someone's");
+        DownloadFiles files;
+        ASSERT_EQ(claim(files, c.name), DownloadFiles::Outcome::Claimed) << c.what;
+        EXPECT_NE(files.fileName(), c.name) << c.what;
+        EXPECT_TRUE(log.join(u'\n').contains(path(c.special))) << c.what << ": " << log.join(u'\n').toStdString();
+        ASSERT_EQ(files.saveControl(control(files.fileName(), 10)), 0);
+        ASSERT_EQ(files.startAfresh(10), 0);
+        if (c.special.endsWith(u".zelvaronix"_s)) {
+            EXPECT_EQ(test::readFile(path(c.name)), "someone's") << c.what;
+        }
+    }
+    EXPECT_EQ(test::readFile(outside), "keep me");
+}
+
+TEST_F(FilesTest, AnOversizedControlFileIsNotRead)
+{
+    test::writeFile(path(u"big.bin"_s), QByteArray(100, 'x'));
+    QByteArray huge = serializeControl(control(u"big.bin"_s, 100));
+    huge.append(QByteArray(kMaxControlFileBytes, ' '));
+    test::writeFile(path(u"big.bin.zelvaronix"_s), huge);
+    DownloadFiles files;
+    ASSERT_EQ(claim(files, u"big.bin"_s), DownloadFiles::Outcome::Claimed);
+    EXPECT_EQ(files.fileName(), u"big.bin"_s);  // ours, but nothing to resume from
+    EXPECT_FALSE(files.storedControl().has_value());
+    EXPECT_TRUE(log.join(u'\n').contains(u"is larger than 65536 bytes; it is not read"_s));
+}
+
+TEST_F(FilesTest, SavesInPlaceAlwaysLeaveValidJson)
+{
+    DownloadFiles files;
+    ASSERT_EQ(claim(files, u"s.bin"_s), DownloadFiles::Outcome::Claimed);
+    ControlData longer = control(u"s.bin"_s, 40 * MiB);
+    longer.etag = u"\"a-long-entity-tag-value-that-takes-room\""_s;
+    ASSERT_EQ(files.saveControl(longer), 0);
+    EXPECT_EQ(test::readFile(path(u"s.bin.zelvaronix"_s)), serializeControl(longer));
+    const ControlData shorter = control(u"s.bin"_s, 3);
+    ASSERT_EQ(files.saveControl(shorter), 0);
+    EXPECT_EQ(test::readFile(path(u"s.bin.zelvaronix"_s)), serializeControl(shorter));
+    // What a kill between the write and the cut leaves behind still reads.
+    QByteArray padded = serializeControl(shorter);
+    padded.append(QByteArray(500, ' '));
+    EXPECT_TRUE(parseControl(padded).has_value());
+}
+
+TEST_F(FilesTest, TheFileOnDiskMustStayTheOneBeingWritten)
+{
+    DownloadFiles files;
+    ASSERT_EQ(claim(files, u"w.bin"_s), DownloadFiles::Outcome::Claimed);
+    ASSERT_EQ(files.startAfresh(4096), 0);
+    EXPECT_FALSE(files.outputProblem(4096).has_value());
+    EXPECT_FALSE(files.outputProblem(std::nullopt).has_value());
+    ASSERT_EQ(::truncate(QFile::encodeName(files.filePath()).constData(), 100), 0);
+    EXPECT_TRUE(files.outputProblem(4096).value_or(QString()).contains(u"100 bytes instead of 4096"_s));
+    ASSERT_TRUE(QFile::rename(files.filePath(), path(u"moved.bin"_s)));
+    test::writeFile(files.filePath(), QByteArray(4096, '\0'));
+    EXPECT_TRUE(files.outputProblem(4096).value_or(QString()).contains(u"moved or replaced"_s));
+    ASSERT_TRUE(QFile::remove(files.filePath()));
+    ASSERT_TRUE(QFile::remove(path(u"moved.bin"_s)));
+    EXPECT_TRUE(files.outputProblem(4096).value_or(QString()).contains(u"deleted"_s));
+    // Completion removes only the control file this session holds.
+    files.removeControl();
+    EXPECT_FALSE(QFileInfo::exists(path(u"w.bin.zelvaronix"_s)));
+}
+
+}  // namespace
