@@ -21,12 +21,15 @@ constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 
 // Sets the mode of a folder (followed through a link: the link is the
-// user's way to place it) or of a regular file (never followed).
+// user's way to place it) or of a regular file. A link in place of a file
+// is left alone: what it points to is not the program's.
 bool narrow(const QByteArray &name, mode_t mode, bool folder)
 {
     struct stat info {};
     if ((folder ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0)
         return errno == ENOENT && !folder;
+    if (!folder && S_ISLNK(info.st_mode))
+        return true;
     if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode))
         return false;
     if ((info.st_mode & 07777) == mode)

@@ -5,8 +5,9 @@
 // Folders are 0700 and files 0600 whatever the umask. Files are created with
 // that mode from the start (never readable by others for a moment) and an
 // existing one, made by an older version or under a loose umask, is narrowed
-// when it is next opened. Files are never followed through symbolic links;
-// only regular files and folders are changed. On systems without POSIX
+// when it is next opened. A symbolic link in place of a file is left alone
+// (what it points to is not the program's); only regular files and folders
+// are changed. On systems without POSIX
 // modes the functions create what is missing and change nothing else.
 //
 // Everything else the program writes (downloaded files, the download folder)
