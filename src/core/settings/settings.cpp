@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "support/constants.h"
+#include "support/private_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +12,14 @@ namespace zdm {
 
 std::unique_ptr<QSettings> openSettings()
 {
-    return std::make_unique<QSettings>(kOrganization, kApplication);
+    auto settings = std::make_unique<QSettings>(kOrganization, kApplication);
+    // Where the store is a file in the program's own folder (Linux, BSD),
+    // that file exists 0600 before Qt first writes it: Qt then keeps the
+    // mode of the file it replaces. Elsewhere the platform keeps the store.
+    const QFileInfo file(settings->fileName());
+    if (file.dir().dirName() == kOrganization && makePrivateFolder(file.absolutePath()))
+        createPrivateFile(file.absoluteFilePath());
+    return settings;
 }
 
 const std::vector<std::pair<QString, QString>> &defaultShortcuts()

@@ -13,16 +13,15 @@
 namespace zdm {
 
 // The freedesktop secret service, through libsecret's synchronous calls.
-class CredentialStore::SecretServiceBackend {
+class CredentialStore::SecretServiceBackend final : public CredentialBackend {
 public:
     explicit SecretServiceBackend(const QString &application);
 
     // True when a secret service answers a lookup on the session bus.
-    bool answers();
-    void store(const QString &gid, const QString &field, const QString &secret);
-    std::optional<QString> lookup(const QString &gid, const QString &field);
-    // Removes the entries that match; an empty gid or field matches all.
-    void clear(const QString &gid = QString(), const QString &field = QString());
+    bool answers() override;
+    void store(const QString &gid, const QString &field, const QString &secret) override;
+    std::optional<QString> lookup(const QString &gid, const QString &field) override;
+    void clear(const QString &gid, const QString &field) override;
 
 private:
     QByteArray application_;
@@ -45,7 +44,10 @@ public:
 
 private:
     QByteArray key(bool create);
-    QJsonObject readEntries() const;
+    // The entries of the password file; a damaged file is set aside and
+    // read as empty. The caller holds the folder lock.
+    QJsonObject readEntries();
+    void setDamagedFileAside();
     void writeEntries(const QJsonObject &entries) const;
     QByteArray associatedData(const QString &gid, const QString &field) const;
 

@@ -3,13 +3,17 @@
 // "credentials.key" holds a random key; "credentials.json" maps application,
 // gid and field to base64(nonce + ciphertext). Both are created readable and
 // writable by their owner only and replaced whole, never rewritten in place.
+// A password file that cannot be parsed any more is renamed aside, never
+// written over.
 
 #include "storage/credential_backends.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
+#include "support/private_files.h"
 
 #include <sodium.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,6 +110,11 @@ QByteArray CredentialStore::FileBackend::key(bool create)
         return key_;
     ensureSodium();
     QFile file(keyPath());
+    if (file.exists()) {
+        // Made by an older version, perhaps under a looser umask.
+        narrowPrivateFile(keyPath());
+        narrowPrivateFile(dataPath());
+    }
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         if (bytes.size() != kKeyBytes)
@@ -122,16 +131,33 @@ QByteArray CredentialStore::FileBackend::key(bool create)
     return key_;
 }
 
-QJsonObject CredentialStore::FileBackend::readEntries() const
+QJsonObject CredentialStore::FileBackend::readEntries()
 {
     QFile file(dataPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw DatabaseError("credential file: the password file is damaged");
-    return document.object();
+    file.close();
+    if (error.error == QJsonParseError::NoError && document.isObject())
+        return document.object();
+    setDamagedFileAside();
+    return {};
+}
+
+void CredentialStore::FileBackend::setDamagedFileAside()
+{
+    const QString base = dataPath() + u".damaged-"_s +
+                         QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = base + u'-' + QString::number(n);
+    // rename() never replaces an existing file.
+    if (!QFile::rename(dataPath(), aside))
+        throw DatabaseError("credential file: the password file is damaged and cannot be set aside");
+    sendToLog(u"The password file "_s + dataPath() + u" was damaged: the passwords it held are lost. "
+              u"It is kept as "_s + aside,
+              u"ERROR");
 }
 
 void CredentialStore::FileBackend::writeEntries(const QJsonObject &entries) const
@@ -146,7 +172,7 @@ QByteArray CredentialStore::FileBackend::associatedData(const QString &gid, cons
 
 void CredentialStore::FileBackend::store(const QString &gid, const QString &field, const QString &secret)
 {
-    QDir().mkpath(folder_);
+    makePrivateFolder(folder_);
     const FolderLock lock(folder_);
     const QByteArray secret_key = key(true);
     QByteArray plain = secret.toUtf8();

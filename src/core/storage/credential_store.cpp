@@ -26,8 +26,14 @@ CredentialStore::Backend backendFromEnvironment()
 }  // namespace
 
 CredentialStore::CredentialStore(Backend backend, const QString &config_folder, const QString &application)
+    : CredentialStore(std::make_unique<SecretServiceBackend>(application), backend, config_folder, application)
+{
+}
+
+CredentialStore::CredentialStore(std::unique_ptr<CredentialBackend> service, Backend backend,
+                                 const QString &config_folder, const QString &application)
     : requested_(backend),
-      secret_service_(std::make_unique<SecretServiceBackend>(application)),
+      secret_service_(std::move(service)),
       file_(std::make_unique<FileBackend>(config_folder.isEmpty() ? determineConfigFolder() : config_folder,
                                           application))
 {
@@ -120,7 +126,7 @@ void CredentialStore::removeAll()
 {
     std::lock_guard lock(mutex_);
     if (useSecretService())
-        secret_service_->clear();
+        secret_service_->clear(QString(), QString());
     if (requested_ != Backend::SecretService)
         file_->clear();
 }

@@ -13,8 +13,14 @@
 // The environment variable ZDM_CREDENTIAL_BACKEND ("secret-service", "file"
 // or "auto"), read once, chooses the backend of defaultStore().
 //
+// A password file that can no longer be read is set aside (renamed with
+// ".damaged-" and a time stamp), one "ERROR" line is logged, and the store
+// goes on empty: only the passwords that file held are lost.
+//
 // Secrets are never logged and never appear in error messages. All members
-// are safe to call from several threads. Failures throw zdm::DatabaseError.
+// are safe to call from several threads; a call may wait a long time (a
+// locked keyring asks its user to unlock it), so callers do not hold locks
+// that others need. Failures throw zdm::DatabaseError.
 
 #include <QString>
 
@@ -23,6 +29,19 @@
 #include <optional>
 
 namespace zdm {
+
+// A secret service as CredentialStore uses it: the desktop's, or another that
+// behaves the same. Calls may block; failures throw DatabaseError.
+class CredentialBackend {
+public:
+    virtual ~CredentialBackend() = default;
+    // True when the service answers (an automatic store asks once).
+    virtual bool answers() = 0;
+    virtual void store(const QString &gid, const QString &field, const QString &secret) = 0;
+    virtual std::optional<QString> lookup(const QString &gid, const QString &field) = 0;
+    // Removes the entries that match; an empty gid or field matches all.
+    virtual void clear(const QString &gid, const QString &field) = 0;
+};
 
 class CredentialStore {
 public:
@@ -33,6 +52,9 @@ public:
     // from other stores in the same secret service or folder.
     explicit CredentialStore(Backend backend = Backend::Automatic, const QString &config_folder = QString(),
                              const QString &application = QStringLiteral("zelvaronix_download_manager"));
+    // The same with `service` in place of the desktop's secret service.
+    CredentialStore(std::unique_ptr<CredentialBackend> service, Backend backend, const QString &config_folder,
+                    const QString &application);
     ~CredentialStore();
     CredentialStore(const CredentialStore &) = delete;
     CredentialStore &operator=(const CredentialStore &) = delete;
@@ -66,7 +88,7 @@ private:
     std::mutex mutex_;
     Backend requested_;
     std::optional<bool> secret_service_answers_;
-    std::unique_ptr<SecretServiceBackend> secret_service_;
+    std::unique_ptr<CredentialBackend> secret_service_;
     std::unique_ptr<FileBackend> file_;
 };
 

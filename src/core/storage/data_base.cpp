@@ -7,6 +7,7 @@
 #include "storage/data_base_internal.h"
 #include "storage/list_text.h"
 #include "storage/sql_connection.h"
+#include "support/private_files.h"
 #include "support/useful_tools.h"
 
 #include <QDir>
@@ -90,6 +91,11 @@ QString showWindowMarkerPath()
     return QDir(scratchFolder()).filePath(QString::fromLatin1(kShowWindowMarker));
 }
 
+QStringList dataBaseFiles(const QString &path)
+{
+    return {path, path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s};
+}
+
 void GidRecordMap::insert(const QString &gid, Record record)
 {
     const auto it = index_.constFind(gid);
@@ -129,7 +135,7 @@ ZelvaronixDB::ZelvaronixDB(const QString &file_path, std::shared_ptr<CredentialS
     QString path = file_path;
     if (path.isEmpty()) {
         const QString folder = determineConfigFolder();
-        QDir().mkpath(folder);
+        makePrivateFolder(folder);
         path = QDir(folder).filePath(QString::fromLatin1(kDataBaseFileName));
     }
     conn_ = std::make_unique<detail::Connection>(path, detail::Connection::Journal::WriteAhead);

@@ -19,6 +19,14 @@
 // when SQL fails (a missing table, a broken file, a violated key, a closed
 // connection) or when the credential store cannot keep a password. The
 // operation's transaction is then rolled back and the object is free again.
+//
+// Passwords: the credential store is never called while the object is
+// busy, so a slow keyring (one waiting for its user to unlock it) holds up
+// only the calls that need a password. A change of passwords is applied
+// after its rows have committed, in the order of those commits; when the
+// store refuses it, the rows are put back as they were and so are the
+// passwords already changed (an older entry gets its old value back). A
+// change whose rows fail never reaches the store.
 // A record without the key that identifies it (an insert without "gid" or
 // "category") is refused with std::invalid_argument before anything is
 // written. Searches that find nothing give std::nullopt, false or an empty
@@ -36,7 +44,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -52,6 +62,7 @@ class CredentialStore;
 
 namespace detail {
 class Connection;
+struct PasswordChange;
 }
 
 // A failed database or credential-store operation. `code()` is SQLite's
@@ -129,6 +140,10 @@ QString pluginsDataBasePath();
 QString pluginReadyMarkerPath();
 QString showWindowMarkerPath();
 
+// A database file and the files SQLite keeps beside it ("-wal", "-shm",
+// "-journal"), all readable by their owner only.
+QStringList dataBaseFiles(const QString &path);
+
 // The download database.
 class ZelvaronixDB {
 public:
@@ -203,12 +218,19 @@ public:
     CredentialStore &credentialStore() const { return *credentials_; }
 
 private:
-    void insertAddLinkRows(SQLite::Database &db, const RecordList &list_);
-    void updateAddLinkRow(SQLite::Database &db, const Record &record);
+    // Applies `changes` to the credential store; when it refuses them, runs
+    // `undo` in a transaction of its own and rethrows.
+    void keepPasswords(const QList<detail::PasswordChange> &changes,
+                       const std::function<void(SQLite::Database &)> &undo);
     void forgetPasswords(const QStringList &gids);
+    void forgetAllPasswords();
 
     std::unique_ptr<detail::Connection> conn_;
     std::shared_ptr<CredentialStore> credentials_;
+    // Held by an operation that changes passwords from before its rows are
+    // written until its passwords are: changes reach the store in the order
+    // of their commits. Never taken while conn_ is held.
+    std::mutex passwords_mutex_;
 };
 
 // The session tables of this process, in memory.

@@ -9,7 +9,7 @@
 #include "storage/data_base.h"
 #include "storage/data_base_internal.h"
 #include "storage/sql_connection.h"
-#include "support/logger.h"
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -28,78 +28,115 @@ QString selectAddLink()
            u" FROM addlink_db_table WHERE gid = ? ORDER BY ID LIMIT 1"_s;
 }
 
-bool hasAddLinkRow(SQLite::Database &db, const QString &gid)
+// Writes the records and returns their row IDs.
+QList<qint64> insertAddLinkRows(SQLite::Database &db, const RecordList &list_)
 {
-    SQLite::Statement select(db, "SELECT 1 FROM addlink_db_table WHERE gid = ? LIMIT 1");
-    detail::bindText(select, 1, gid);
-    return select.executeStep();
+    const QStringList &names = addLinkFields();
+    detail::WriteTransaction transaction(db);
+    SQLite::Statement insert(db, detail::utf8(u"INSERT INTO addlink_db_table ("_s + detail::joinedColumns(names) +
+                                              u") VALUES ("_s + detail::placeholders(names.size()) + u")"_s));
+    QList<qint64> ids;
+    for (const Record &record : list_) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &name = names.at(i);
+            const bool empty = isSecret(name) || name == u"after_download";
+            detail::bindValue(insert, i + 1, empty ? std::nullopt : record.value(name));
+        }
+        insert.exec();
+        insert.reset();
+        ids << db.getLastInsertRowid();
+    }
+    transaction.commit();
+    return ids;
+}
+
+// Sets the present fields of the request records of record["gid"] and
+// notes in `undo` what each changed column held before. False when the
+// record changes nothing (no such gid, no field).
+bool updateAddLinkRow(SQLite::Database &db, const Record &record, QList<detail::ColumnChange> &undo)
+{
+    const Value gid = record.value(u"gid"_s);
+    if (!gid)
+        return false;
+    QStringList columns;
+    for (const QString &name : addLinkFields()) {
+        if (name != u"gid" && record.contains(name))
+            columns << name;
+    }
+    if (columns.isEmpty())
+        return false;
+
+    SQLite::Statement select(db, detail::utf8(u"SELECT ID, "_s + detail::joinedColumns(columns) +
+                                              u" FROM addlink_db_table WHERE gid = ?"_s));
+    detail::bindText(select, 1, *gid);
+    QList<detail::ColumnChange> changed;
+    bool found = false;
+    while (select.executeStep()) {
+        found = true;
+        const qint64 id = select.getColumn(0).getInt64();
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString &column = columns.at(i);
+            const Value before = detail::columnValue(select.getColumn(i + 1));
+            const Value after = isSecret(column) ? std::nullopt : record.value(column);
+            if (before != after)
+                changed.append({id, column, before, after});
+        }
+    }
+    if (!found)
+        return false;
+
+    QString sql = u"UPDATE addlink_db_table SET "_s;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        sql += (i ? u", "_s : QString()) + columns.at(i) + u" = ?"_s;
+    SQLite::Statement update(db, detail::utf8(sql + u" WHERE gid = ?"_s));
+    int index = 1;
+    for (const QString &column : std::as_const(columns))
+        detail::bindValue(update, index++, isSecret(column) ? std::nullopt : record.value(column));
+    detail::bindText(update, index, *gid);
+    update.exec();
+    undo << changed;
+    return true;
 }
 
 }  // namespace
 
 void ZelvaronixDB::insertInAddLinkTable(const RecordList &list_)
 {
-    for (const Record &record : list_)
+    QList<detail::PasswordChange> passwords;
+    for (const Record &record : list_) {
         detail::requiredKey(record, u"gid"_s, "insertInAddLinkTable");
-    conn_->run([&](SQLite::Database &db) { insertAddLinkRows(db, list_); });
-}
-
-void ZelvaronixDB::insertAddLinkRows(SQLite::Database &db, const RecordList &list_)
-{
-    // The secrets go first: a row whose password could not be kept is not
-    // written. When the rows cannot be written, the secrets are taken back.
-    QList<std::pair<QString, QString>> stored;
-    try {
-        for (const Record &record : list_) {
-            const QString gid = **record.constFind(u"gid"_s);
-            for (const QString &field : detail::secretFields()) {
-                const Value secret = record.value(field);
-                if (secret && !secret->isEmpty()) {
-                    credentials_->store(gid, field, *secret);
-                    stored.append({gid, field});
-                }
-            }
-        }
-        const QStringList &names = addLinkFields();
-        detail::WriteTransaction transaction(db);
-        SQLite::Statement insert(db, detail::utf8(u"INSERT INTO addlink_db_table ("_s + detail::joinedColumns(names) +
-                                                  u") VALUES ("_s + detail::placeholders(names.size()) + u")"_s));
-        for (const Record &record : list_) {
-            for (int i = 0; i < names.size(); ++i) {
-                const QString &name = names.at(i);
-                const bool empty = isSecret(name) || name == u"after_download";
-                detail::bindValue(insert, i + 1, empty ? std::nullopt : record.value(name));
-            }
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
-    } catch (...) {
-        for (const auto &[gid, field] : std::as_const(stored)) {
-            try {
-                credentials_->remove(gid, field);
-            } catch (const std::exception &) {
-                sendToLog(u"Could not take back a stored password - GID: "_s + gid, u"ERROR");
-            }
-        }
-        throw;
+        passwords << detail::passwordChanges(record, true);
     }
+    std::unique_lock order(passwords_mutex_, std::defer_lock);
+    if (!passwords.isEmpty())
+        order.lock();
+    const QList<qint64> ids = conn_->run([&](SQLite::Database &db) { return insertAddLinkRows(db, list_); });
+    keepPasswords(passwords, [&](SQLite::Database &db) {
+        SQLite::Statement remove(db, "DELETE FROM addlink_db_table WHERE ID = ?");
+        for (const qint64 id : ids) {
+            remove.bind(1, static_cast<int64_t>(id));
+            remove.exec();
+            remove.reset();
+        }
+    });
 }
 
 std::optional<Record> ZelvaronixDB::searchGidInAddLinkTable(const QString &gid)
 {
-    return conn_->run([&](SQLite::Database &db) -> std::optional<Record> {
+    std::optional<Record> record = conn_->run([&](SQLite::Database &db) -> std::optional<Record> {
         SQLite::Statement select(db, detail::utf8(selectAddLink()));
         detail::bindText(select, 1, gid);
         if (!select.executeStep())
             return std::nullopt;
-        Record record = detail::rowRecord(select, addLinkFields());
-        for (const QString &field : detail::secretFields()) {
-            if (const std::optional<QString> secret = credentials_->lookup(gid, field))
-                record.insert(field, *secret);
-        }
-        return record;
+        return detail::rowRecord(select, addLinkFields());
     });
+    if (!record)
+        return std::nullopt;
+    for (const QString &field : detail::secretFields()) {
+        if (const std::optional<QString> secret = credentials_->lookup(gid, field))
+            record->insert(field, *secret);
+    }
+    return record;
 }
 
 bool ZelvaronixDB::searchLinkInAddLinkTable(const QString &link)
@@ -113,46 +150,25 @@ bool ZelvaronixDB::searchLinkInAddLinkTable(const QString &link)
 
 void ZelvaronixDB::updateAddLinkTable(const RecordList &list_)
 {
+    QList<detail::PasswordChange> passwords;
+    for (const Record &record : list_)
+        passwords << detail::passwordChanges(record, false);
+    std::unique_lock order(passwords_mutex_, std::defer_lock);
+    if (!passwords.isEmpty())
+        order.lock();
+    QList<detail::ColumnChange> undo;
+    QSet<QString> updated;
     conn_->run([&](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
-        for (const Record &record : list_)
-            updateAddLinkRow(db, record);
+        for (const Record &record : list_) {
+            if (updateAddLinkRow(db, record, undo))
+                updated.insert(*record.value(u"gid"_s));
+        }
         transaction.commit();
     });
-}
-
-void ZelvaronixDB::updateAddLinkRow(SQLite::Database &db, const Record &record)
-{
-    const Value gid = record.value(u"gid"_s);
-    if (!gid)
-        return;
-    QStringList columns;
-    for (const QString &name : addLinkFields()) {
-        if (name != u"gid" && record.contains(name))
-            columns << name;
-    }
-    if (columns.isEmpty() || !hasAddLinkRow(db, *gid))
-        return;
-
-    for (const QString &field : detail::secretFields()) {
-        if (!columns.contains(field))
-            continue;
-        const Value secret = record.value(field);
-        if (secret && !secret->isEmpty())
-            credentials_->store(*gid, field, *secret);
-        else
-            credentials_->remove(*gid, field);
-    }
-
-    QString sql = u"UPDATE addlink_db_table SET "_s;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        sql += (i ? u", "_s : QString()) + columns.at(i) + u" = ?"_s;
-    SQLite::Statement update(db, detail::utf8(sql + u" WHERE gid = ?"_s));
-    int index = 1;
-    for (const QString &column : std::as_const(columns))
-        detail::bindValue(update, index++, isSecret(column) ? std::nullopt : record.value(column));
-    detail::bindText(update, index, *gid);
-    update.exec();
+    // A gid without a request record has no passwords to change.
+    passwords.removeIf([&](const detail::PasswordChange &change) { return !updated.contains(change.gid); });
+    keepPasswords(passwords, [&](SQLite::Database &db) { detail::undoColumnChanges(db, undo); });
 }
 
 void ZelvaronixDB::setDefaultGidInAddlinkTable(const QString &gid, bool start_time, bool end_time,
@@ -173,50 +189,6 @@ void ZelvaronixDB::setDefaultGidInAddlinkTable(const QString &gid, bool start_ti
         detail::bindText(update, 1, gid);
         update.exec();
     });
-}
-
-int ZelvaronixDB::movePasswordsToCredentialStore()
-{
-    return conn_->run([&](SQLite::Database &db) {
-        detail::WriteTransaction transaction(db);
-        int moved = 0;
-        for (const QString &field : detail::secretFields()) {
-            struct Found {
-                qint64 id;
-                QString gid;
-                QString secret;
-            };
-            QList<Found> found;
-            SQLite::Statement select(db, detail::utf8(u"SELECT ID, gid, "_s + field + u" FROM addlink_db_table WHERE "_s +
-                                                      field + u" <> '' AND gid IS NOT NULL ORDER BY ID"_s));
-            while (select.executeStep()) {
-                found.append({select.getColumn(0).getInt64(), detail::columnText(select.getColumn(1)),
-                              detail::columnText(select.getColumn(2))});
-            }
-            SQLite::Statement clear(db,
-                                    detail::utf8(u"UPDATE addlink_db_table SET "_s + field + u" = NULL WHERE ID = ?"_s));
-            for (const Found &row : std::as_const(found)) {
-                credentials_->store(row.gid, field, row.secret);
-                clear.bind(1, static_cast<int64_t>(row.id));
-                clear.exec();
-                clear.reset();
-                ++moved;
-            }
-        }
-        transaction.commit();
-        return moved;
-    });
-}
-
-void ZelvaronixDB::forgetPasswords(const QStringList &gids)
-{
-    for (const QString &gid : gids) {
-        try {
-            credentials_->removeGid(gid);
-        } catch (const std::exception &) {
-            sendToLog(u"Could not remove the stored passwords of a deleted download - GID: "_s + gid, u"ERROR");
-        }
-    }
 }
 
 }  // namespace zdm

@@ -106,26 +106,27 @@ void ZelvaronixDB::deleteCategory(const QString &category)
 {
     if (isFixedCategory(category))
         throw std::invalid_argument("deleteCategory: the fixed categories cannot be deleted");
-    conn_->run([&](SQLite::Database &db) {
+    const QStringList members = conn_->run([&](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
-        QStringList members;
+        QStringList rows;
         SQLite::Statement select(db, "SELECT gid FROM download_db_table WHERE category = ? ORDER BY rowid");
         detail::bindText(select, 1, category);
         while (select.executeStep())
-            members << detail::columnText(select.getColumn(0));
+            rows << detail::columnText(select.getColumn(0));
 
         // The category's own list may name gids whose rows are already gone;
         // they leave "All Downloads" too.
         QStringList leaving = detail::readGidList(db, category).value_or(QStringList());
-        leaving << members;
+        leaving << rows;
         detail::removeFromGidList(db, QString::fromLatin1(kAllDownloads), leaving);
 
         SQLite::Statement remove(db, "DELETE FROM category_db_table WHERE category = ?");
         detail::bindText(remove, 1, category);
         remove.exec();
         transaction.commit();
-        forgetPasswords(members);
+        return rows;
     });
+    forgetPasswords(members);
 }
 
 }  // namespace zdm

@@ -150,8 +150,8 @@ void ZelvaronixDB::deleteItemInDownloadTable(const QString &gid, const QString &
         if (category != QLatin1StringView(kAllDownloads))
             detail::removeFromGidList(db, QString::fromLatin1(kAllDownloads), {gid});
         transaction.commit();
-        forgetPasswords({gid});
     });
+    forgetPasswords({gid});
 }
 
 }  // namespace zdm

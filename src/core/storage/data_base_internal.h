@@ -11,6 +11,10 @@
 
 #include <stdexcept>
 
+namespace zdm {
+class CredentialStore;
+}
+
 namespace zdm::detail {
 
 // Columns of the category table in table order.
@@ -38,5 +42,34 @@ void removeFromGidList(SQLite::Database &db, const QString &category, const QStr
 
 // The text of `key`, which must be present with a value.
 QString requiredKey(const Record &record, const QString &key, const char *operation);
+
+// One password to keep under (gid, field); an empty secret removes the entry.
+struct PasswordChange {
+    QString gid;
+    QString field;
+    QString secret;
+};
+
+// A column of a request record as a committed change left it, so that the
+// change can be taken back.
+struct ColumnChange {
+    qint64 id;  // the row's ID
+    QString column;
+    Value before;
+    Value after;
+};
+
+// The password changes that `record` carries: each secret field present in
+// it, with or without a value. `only_values` skips fields without a value
+// (an insert has nothing to remove).
+QList<PasswordChange> passwordChanges(const Record &record, bool only_values);
+
+// Applies `changes` in order. When one fails, those already applied get back
+// what the store held before them, and the failure is rethrown.
+void applyPasswordChanges(CredentialStore &store, const QList<PasswordChange> &changes);
+
+// Puts back each changed column that still holds what the change wrote (a
+// later change by another caller stays).
+void undoColumnChanges(SQLite::Database &db, const QList<ColumnChange> &changes);
 
 }  // namespace zdm::detail

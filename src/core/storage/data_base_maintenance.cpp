@@ -1,12 +1,10 @@
 // ZelvaronixDB: the clean-up at start, the reset, and the upgrades of
 // databases made by older versions.
 
-#include "storage/credential_store.h"
 #include "storage/data_base.h"
 #include "storage/data_base_internal.h"
 #include "storage/list_text.h"
 #include "storage/sql_connection.h"
-#include "support/logger.h"
 #include "support/osCommands.h"
 
 #include <QDir>
@@ -92,12 +90,8 @@ void ZelvaronixDB::resetDataBase()
         db.exec("DELETE FROM download_db_table");
         db.exec("DELETE FROM addlink_db_table");
         transaction.commit();
-        try {
-            credentials_->removeAll();
-        } catch (const std::exception &) {
-            sendToLog(u"Could not remove the stored passwords of the downloads"_s, u"ERROR");
-        }
     });
+    forgetAllPasswords();
 }
 
 void ZelvaronixDB::correctDataBase()

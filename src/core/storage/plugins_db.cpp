@@ -2,6 +2,8 @@
 
 #include "storage/data_base.h"
 #include "storage/sql_connection.h"
+#include "support/private_files.h"
+#include "support/useful_tools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,10 +23,14 @@ const QStringList &linkFields()
 
 QString openPath(const QString &file_path)
 {
-    const QString path = file_path.isEmpty() ? pluginsDataBasePath() : file_path;
-    if (path != u":memory:")
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    return path;
+    if (file_path.isEmpty()) {
+        makePrivateFolder(determineConfigFolder());
+        makePrivateFolder(scratchFolder());
+        return pluginsDataBasePath();
+    }
+    if (file_path != u":memory:")
+        QDir().mkpath(QFileInfo(file_path).absolutePath());
+    return file_path;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "storage/sql_connection.h"
 
+#include "support/private_files.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -11,6 +13,15 @@ namespace zdm::detail {
 
 Connection::Connection(const QString &path, Journal journal) : path_(path)
 {
+    if (path != u":memory:"_s) {
+        // SQLite gives its -wal, -shm and -journal files the mode of the
+        // database file, so a database made 0600 keeps all four private.
+        // Files left by an older start are narrowed as well.
+        const QStringList files = dataBaseFiles(path);
+        createPrivateFile(files.first());
+        for (const QString &file : files.mid(1))
+            narrowPrivateFile(file);
+    }
     try {
         db_ = std::make_unique<SQLite::Database>(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyTimeoutMs);

@@ -1,5 +1,6 @@
 #include "logger.h"
 
+#include "private_files.h"
 #include "useful_tools.h"
 
 #include <QDateTime>
@@ -23,10 +24,13 @@ public:
     LogFiles()
     {
         const QString folder = determineConfigFolder();
-        QDir().mkpath(folder);
+        makePrivateFolder(folder);
         const std::array<const char *, 3> names = {kInitializationLogFile, kDownloadsLogFile, kErrorsLogFile};
         for (std::size_t i = 0; i < names.size(); ++i) {
-            files_[i] = std::make_unique<QFile>(QDir(folder).filePath(QString::fromLatin1(names[i])));
+            const QString path = QDir(folder).filePath(QString::fromLatin1(names[i]));
+            // The logs name links, folders and files: their owner's only.
+            createPrivateFile(path);
+            files_[i] = std::make_unique<QFile>(path);
             // Append mode: when the log window empties a file, later entries
             // land at its new end.
             if (!files_[i]->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

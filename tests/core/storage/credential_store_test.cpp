@@ -6,6 +6,9 @@
 #include "storage_test_util.h"
 #include "support/useful_tools.h"
 
+#include "support/logger.h"
+
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,6 +121,73 @@ TEST(EncryptedFileStore, SealedValuesAreBoundToTheirGidAndKey)
     writeFile(store.keyFilePath(), "short");
     CredentialStore damaged(CredentialStore::Backend::EncryptedFile, folder, u"app"_s);
     EXPECT_THROW(damaged.store(u"g3"_s, u"proxy_passwd"_s, u"x"_s), DatabaseError);
+}
+
+QStringList errorLogLines()
+{
+    const QString path = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kErrorsLogFile));
+    return QString::fromUtf8(readFile(path)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+TEST(EncryptedFileStore, ADamagedPasswordFileCostsOnlyThePasswordsItHeld)
+{
+    struct Case {
+        const char *name;
+        QByteArray damaged;
+    };
+    const Case cases[] = {
+        {"cut short", QByteArray(R"({"zdm-test": {"g1": {"proxy_passwd": "c2Vh)")},
+        {"not an object", QByteArray("[1, 2]")},
+        {"emptied", QByteArray()},
+        {"overwritten with bytes", QByteArray("\x00\xff\x13 binary", 10)},
+    };
+    const QString single = QString::fromLatin1(kSingleDownloads);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DbFolder files;
+        {
+            std::unique_ptr<ZelvaronixDB> db = files.open();
+            db->insertInDownloadTable({downloadRow(u"g1"_s, single), downloadRow(u"g2"_s, single)});
+            db->insertInAddLinkTable({addLinkRecord(u"g1"_s, {{u"proxy_passwd"_s, u"lost-secret"_s}}),
+                                      addLinkRecord(u"g2"_s, {{u"out"_s, u"no-password.bin"_s}})});
+        }
+        writeFile(files.store->secretsFilePath(), c.damaged);
+        const qsizetype errors_before = errorLogLines().size();
+
+        // The next start: the download without a password goes on, the one
+        // with a password goes on without it.
+        files.store = std::make_shared<CredentialStore>(CredentialStore::Backend::EncryptedFile, files.folder,
+                                                        u"zdm-test"_s);
+        std::unique_ptr<ZelvaronixDB> db = files.open();
+        std::optional<Record> record;
+        ASSERT_NO_THROW(record = db->searchGidInAddLinkTable(u"g2"_s));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->value(u"out"_s), u"no-password.bin"_s);
+        ASSERT_NO_THROW(record = db->searchGidInAddLinkTable(u"g1"_s));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->value(u"proxy_passwd"_s), std::nullopt);
+
+        // The damaged file is kept aside as it was, and one error line says
+        // what was lost and where the file went.
+        const QStringList aside =
+            QDir(files.folder).entryList({u"credentials.json.damaged-*"_s}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1) << aside.join(u' ').toStdString();
+        const QString aside_path = QDir(files.folder).filePath(aside.first());
+        EXPECT_EQ(readFile(aside_path), c.damaged);
+        const QStringList errors = errorLogLines().mid(errors_before);
+        ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+        EXPECT_TRUE(errors.first().contains(u" - errors - ERROR - "_s));
+        EXPECT_TRUE(errors.first().contains(u"passwords it held are lost"_s));
+        EXPECT_TRUE(errors.first().contains(aside_path));
+
+        // New passwords are kept in a new file; the one set aside stays.
+        db->insertInDownloadTable({downloadRow(u"g3"_s, single)});
+        db->insertInAddLinkTable({addLinkRecord(u"g3"_s, {{u"download_passwd"_s, u"new-secret"_s}})});
+        EXPECT_EQ(db->searchGidInAddLinkTable(u"g3"_s)->value(u"download_passwd"_s), u"new-secret"_s);
+        EXPECT_EQ(readFile(aside_path), c.damaged);
+        EXPECT_EQ(errorLogLines().size(), errors_before + 1);
+        EXPECT_TRUE(ownerOnly(files.store->secretsFilePath()));
+    }
 }
 
 TEST(AutomaticStore, FallsBackToTheEncryptedFileWithoutASecretService)
