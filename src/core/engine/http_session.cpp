@@ -304,6 +304,14 @@ SessionOptions sessionOptionsFromRecord(const Record &record, HeaderPrecedence p
     return options;
 }
 
+std::chrono::milliseconds retryDelay(int retry_wait_seconds, int retry)
+{
+    // The shift is capped: many tries must not overflow the wait.
+    const qint64 factor = qint64(1) << std::clamp(retry - 1, 0, 16);
+    const qint64 base = qint64(1000) * std::clamp(retry_wait_seconds, 0, 120);
+    return std::chrono::milliseconds(std::min<qint64>(120000, base * factor));
+}
+
 std::optional<qint64> contentLength(const ResponseHeaders &headers)
 {
     bool ok = false;
@@ -528,11 +536,7 @@ TransferResult HttpTransfer::get(const QString &url, qint64 first, std::optional
             return result;
         // Exponential back-off, interrupted by a stop.
         ++retries;
-        // The shift is capped: many tries must not overflow the wait.
-        const qint64 factor = qint64(1) << std::min(retries - 1, 16);
-        const auto wait = std::chrono::milliseconds(
-            std::min<qint64>(120000, qint64(1000) * std::min(options.retry_wait_seconds, 120) * factor));
-        const auto until = Clock::now() + wait;
+        const auto until = Clock::now() + retryDelay(options.retry_wait_seconds, retries);
         while (Clock::now() < until) {
             if (sink.stopRequested())
                 return result;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -144,6 +145,10 @@ private:
 // referer and user-agent fields; the link probe lets the fields win.
 enum class HeaderPrecedence { HeaderTextWins, FieldsWin };
 SessionOptions sessionOptionsFromRecord(const Record &add_link_dictionary, HeaderPrecedence precedence);
+
+// The wait before connection retry `retry` (1, 2, ...): retry-wait seconds
+// doubled for each earlier retry, capped at two minutes.
+std::chrono::milliseconds retryDelay(int retry_wait_seconds, int retry);
 
 // The whole number in "Content-Length", when it is one.
 std::optional<qint64> contentLength(const ResponseHeaders &headers);

@@ -269,6 +269,15 @@ TEST(EngineUnits, TimesProxiesAndRanges)
         EXPECT_EQ(range->total, c.total) << c.text;
     }
 
+    // Connection retries back off exponentially, never past two minutes and
+    // never overflowing, however many tries the settings allow.
+    const std::tuple<int, int, qint64> delays[] = {
+        {1, 1, 1000}, {1, 2, 2000}, {1, 5, 16000}, {3, 3, 12000}, {0, 4, 0},
+        {1, 8, 120000}, {1, 64, 120000}, {1, 1000, 120000}, {100000, 1, 120000}, {-5, 2, 0},
+    };
+    for (const auto &[wait, retry, expected] : delays)
+        EXPECT_EQ(retryDelay(wait, retry).count(), expected) << wait << " " << retry;
+
     HeaderMap headers;
     setSessionHeader(headers, u"user-agent"_s, u"A"_s);
     setSessionHeader(headers, u"User-Agent"_s, u"B"_s);
