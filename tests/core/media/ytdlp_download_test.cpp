@@ -220,8 +220,7 @@ TEST_F(YtdlpSiteTest, ADownloadSendsEveryCookieAndLeavesTheCookieFileAsItWas)
     const QString cookie_file = test::writeFile(folder + u"/cookies.txt"_s, cookies);
     const QDateTime modified = QFileInfo(cookie_file).lastModified();
     const QString tmp = test::makeScratchDir(u"members-tmp"_s);
-    const QByteArray saved_tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const test::ScopedEnv tmpdir("TMPDIR", tmp.toLocal8Bit());
     auto copies = [&tmp] { return QDir(tmp).entryInfoList({u"zelvaronix-cookies-*"_s}, QDir::Dirs | QDir::Hidden); };
 
     struct Case {
@@ -279,11 +278,6 @@ TEST_F(YtdlpSiteTest, ADownloadSendsEveryCookieAndLeavesTheCookieFileAsItWas)
     EXPECT_EQ(result.status, YtdlpStatus::Ok) << str(result.error_message);
     EXPECT_EQ(test::readFile(cookie_file), cookies);
     EXPECT_TRUE(copies().isEmpty());
-
-    if (saved_tmpdir.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", saved_tmpdir);
 }
 
 // The proxy role for both proxy kinds, with credentials. The SOCKS password

@@ -413,23 +413,11 @@ TEST(YtdlpCookieFileTest, OnlyTheFirstLineYtdlpNeedsIsAdded)
 // The copies go to a temporary folder of the test's own, to be seen and counted.
 class YtdlpCookieCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_tmpdir_ = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp_.toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (saved_tmpdir_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", saved_tmpdir_);
-    }
     QStringList leftovers() const { return QDir(tmp_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
 
     const QString folder_ = test::makeScratchDir(u"cookie-copy"_s);
     const QString tmp_ = test::makeScratchDir(u"cookie-copy-tmp"_s);
-    QByteArray saved_tmpdir_;
+    test::ScopedEnv tmpdir_{"TMPDIR", tmp_.toLocal8Bit()};
 };
 
 TEST_F(YtdlpCookieCopyTest, IsPrivateLeavesTheSourceAloneAndGoesAway)
