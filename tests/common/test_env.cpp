@@ -75,6 +75,21 @@ StandInPath::StandInPath()
 
 StandInPath::~StandInPath() { qputenv("PATH", old_path_); }
 
+ScopedEnv::ScopedEnv(const char *name, const QByteArray &value) : name_(name)
+{
+    if (qEnvironmentVariableIsSet(name))
+        old_value_ = qgetenv(name);
+    qputenv(name, value);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (old_value_)
+        qputenv(name_, *old_value_);
+    else
+        qunsetenv(name_);
+}
+
 void StandInPath::add(const QString &name, const QString &script)
 {
     const QString record = folder_ + u'/' + name + QStringLiteral(".args");

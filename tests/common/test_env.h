@@ -2,6 +2,7 @@
 // Helpers for tests: the per-process temporary home, scratch folders and
 // stand-in executables that record how they were called.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,20 @@ public:
 private:
     QString folder_;
     QByteArray old_path_;
+};
+
+// Sets an environment variable for the life of the object, then puts back
+// what was there (or unsets it).
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QByteArray &value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    std::optional<QByteArray> old_value_;
 };
 
 }  // namespace zdm::test

@@ -93,13 +93,15 @@ void fromGsettings(Collector &out)
         out.log(u"no manual proxy detected"_s);
         return;
     }
-    auto host_of = [&base](const QString &scheme) -> std::optional<QString> {
+    // The text of `scheme`'s host setting, when gsettings answers.
+    auto host_text = [&base](const QString &scheme) -> std::optional<QString> {
         bool ok = false;
         const QString output = commandOutput({u"gsettings"_s, u"get"_s, base + u'.' + scheme, u"host"_s}, &ok);
-        return ok ? parseGsettingsHost(output) : std::nullopt;
+        return ok ? std::optional(output) : std::nullopt;
     };
     for (const QString &scheme : kSchemes) {
-        const std::optional<QString> host = host_of(scheme);
+        const std::optional<QString> output = host_text(scheme);
+        const std::optional<QString> host = output ? parseGsettingsHost(*output) : std::nullopt;
         bool ok = false;
         const QString port =
             host ? commandOutput({u"gsettings"_s, u"get"_s, base + u'.' + scheme, u"port"_s}, &ok).trimmed()
@@ -109,8 +111,11 @@ void fromGsettings(Collector &out)
         else
             out.log(u"no %1 proxy detected"_s.arg(scheme));
     }
-    if (const std::optional<QString> socks = host_of(u"socks"_s))
-        out.noteSocks(*socks);
+    // Any SOCKS host that is set is worth the note, whatever it looks like.
+    const std::optional<QString> socks_output = host_text(u"socks"_s);
+    const QString socks = socks_output ? gsettingsText(*socks_output).value_or(QString()).trimmed() : QString();
+    if (!socks.isEmpty())
+        out.noteSocks(withoutCredentials(socks));
 }
 
 QString proxyVariable(const QString &scheme)
@@ -172,10 +177,14 @@ std::optional<ProxyAddress> parseKdeProxyValue(const QString &value)
     const qsizetype slashes = value.indexOf(u"//"_s);
     if (slashes < 0)
         return std::nullopt;
-    const qsizetype blank = value.indexOf(u' ', slashes + 2);
+    // "user:password@" before the host is skipped: a password may hold
+    // blanks and "@", so the host begins after the last "@".
+    const qsizetype at = value.lastIndexOf(u'@');
+    const qsizetype host_start = at > slashes ? at + 1 : slashes + 2;
+    const qsizetype blank = value.indexOf(u' ', host_start);
     if (blank < 0)
         return std::nullopt;
-    const QString host = value.mid(slashes + 2, blank - slashes - 2);
+    const QString host = value.mid(host_start, blank - host_start);
     QString port = value.mid(blank + 1);
     port.remove(u'/').remove(u'\n').remove(u'\r');
     if (host.isEmpty() || port.isEmpty())
@@ -194,17 +203,28 @@ std::optional<ProxyAddress> parseProxyAddress(const QString &address)
     return ProxyAddress{url.host(), QString::number(url.port())};
 }
 
-std::optional<QString> parseGsettingsHost(const QString &output)
+std::optional<QString> gsettingsText(const QString &output)
 {
     static const QRegularExpression quoted_text(u"'([^']*)'"_s);
-    static const QRegularExpression allowed(u"^[\\w.]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = quoted_text.match(output);
     if (!match.hasMatch())
         return std::nullopt;
-    const QString host = match.captured(1);
-    if (!allowed.match(host).hasMatch())
+    return match.captured(1);
+}
+
+std::optional<QString> parseGsettingsHost(const QString &output)
+{
+    static const QRegularExpression allowed(u"^[\\w.]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
+    const std::optional<QString> host = gsettingsText(output);
+    if (!host || !allowed.match(*host).hasMatch())
         return std::nullopt;
     return host;
+}
+
+QString withoutCredentials(const QString &host)
+{
+    const qsizetype at = host.lastIndexOf(u'@');
+    return at < 0 ? host : host.mid(at + 1);
 }
 
 QMap<QString, QString> macProxyAddresses(const QString &scutil_output)

@@ -45,14 +45,18 @@ struct ProxyAddress {
     bool operator==(const ProxyAddress &) const = default;
 };
 
-// "scheme://host port" as kioslaverc keeps it.
+// "scheme://host port" as kioslaverc keeps it; a "user:password@" before
+// the host is dropped and never reaches the result or the log.
 std::optional<ProxyAddress> parseKdeProxyValue(const QString &value);
 // "scheme://host:port" with an optional path; user name and password, when
 // present, are dropped and never reach the result or the log.
 std::optional<ProxyAddress> parseProxyAddress(const QString &address);
-// The host between single quotes of a gsettings answer, when it holds only
-// letters, digits, "_" and ".".
+// The text between single quotes of a gsettings answer.
+std::optional<QString> gsettingsText(const QString &output);
+// The same, as a host: only when it holds only letters, digits, "_" and ".".
 std::optional<QString> parseGsettingsHost(const QString &output);
+// A host as a user may have typed it, without a "user:password@" before it.
+QString withoutCredentials(const QString &host);
 
 // Addresses per scheme ("http", "https", "ftp", "socks") from the output of
 // `scutil --proxy`, and whether it says SOCKS is on.

@@ -86,35 +86,76 @@ YtdlpProgram YtdlpProgram::probeDefault() { return probe(defaultProgram()); }
 
 // ---- cookie file ------------------------------------------------------------
 
-bool prepareCookieFile(const QString &path)
+QByteArray cookieFileForYtdlp(const QByteArray &content)
 {
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray content = file.readAll();
-    file.close();
     const qsizetype line_end = content.indexOf('\n');
     const QByteArray first_line = line_end < 0 ? content : content.left(line_end);
     static const QRegularExpression magic(u"#( Netscape)? HTTP Cookie File"_s);
     if (magic.match(QString::fromUtf8(first_line)).hasMatch())
-        return true;
-    const QByteArray header = "# Netscape HTTP Cookie File\n";
-    if (first_line.startsWith('#'))
-        content = header + (line_end < 0 ? QByteArray() : content.mid(line_end + 1));
-    else
-        content.prepend(header);
-    QSaveFile out(path);
+        return content;
+    // Nothing is replaced: a first line "#HttpOnly_..." is a cookie.
+    return "# Netscape HTTP Cookie File\n" + content;
+}
+
+namespace {
+
+// Where the copies go: the temporary folder, never the current one, which
+// is where Qt would make them when TMPDIR names no existing folder.
+QString cookieCopyTemplate()
+{
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty() || !QDir::isAbsolutePath(temp))
+        return QString();
+    return QDir(temp).filePath(u"zelvaronix-cookies-XXXXXX"_s);
+}
+
+}  // namespace
+
+YtdlpCookieCopy::YtdlpCookieCopy(const QString &source)
+{
+    const QString folder_template = cookieCopyTemplate();
+    if (folder_template.isEmpty()) {
+        error_ = u"No private folder for a copy of the cookie file could be made: there is no temporary folder"_s;
+        return;
+    }
+    folder_.emplace(folder_template);
+    if (!folder_->isValid()) {
+        error_ = u"No private folder for a copy of the cookie file could be made: "_s + folder_->errorString();
+        return;
+    }
+    path_ = folder_->filePath(u"cookies.txt"_s);
+    if (!QFileInfo::exists(source))
+        return;  // yt-dlp starts without cookies and may write some here
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error_ = u"The cookie file could not be read: "_s + source + u" ("_s + in.errorString() + u')';
+        return;
+    }
+    const QByteArray content = cookieFileForYtdlp(in.readAll());
+    QFile out(path_);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(content) != content.size() || !out.flush()) {
+        error_ = u"The cookie file could not be copied for yt-dlp: "_s + out.errorString();
+        out.remove();
+    }
+}
+
+bool YtdlpCookieCopy::saveTo(const QString &target) const
+{
+    QFile in(path_);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(content);
+    out.write(in.readAll());
     return out.commit();
 }
 
 // ---- running yt-dlp ---------------------------------------------------------
 
 struct YtdlpInstance::Run {
+    QString setup_error;       // set when yt-dlp was not started for want of its cookie copy
     ProcessGroupRun::Outcome outcome;
     QByteArray record;         // the JSON record of an extraction
     QString last_error_line;   // the last "ERROR: " line
@@ -129,12 +170,22 @@ YtdlpInstance::YtdlpInstance(QString program, YtdlpOptions options)
 
 void YtdlpInstance::terminate() { process_.terminate(); }
 
-YtdlpInstance::Run YtdlpInstance::runYtdlp(const YtdlpCommand &command, bool expect_record)
+YtdlpInstance::Run YtdlpInstance::runYtdlp(const QString &url, bool expect_record)
 {
     Run run;
     Ytdp_Logger &logger = options_.logger ? *options_.logger : default_logger_;
-    if (options_.cookie_file && !prepareCookieFile(*options_.cookie_file))
-        sendToLog(u"The cookie file could not be prepared for yt-dlp: "_s + *options_.cookie_file, u"ERROR");
+    // yt-dlp rewrites the cookie file it is given: it gets a private copy.
+    YtdlpOptions options = options_;
+    std::optional<YtdlpCookieCopy> cookies;
+    if (options_.cookie_file) {
+        cookies.emplace(*options_.cookie_file);
+        if (!cookies->isValid()) {
+            run.setup_error = cookies->error();
+            return run;
+        }
+        options.cookie_file = cookies->path();
+    }
+    const YtdlpCommand command = expect_record ? buildExtractCommand(options, url) : buildDownloadCommand(options, url);
 
     auto on_line = [&](ProcessGroupRun::Stream stream, const QByteArray &bytes) {
         if (expect_record && stream == ProcessGroupRun::Stream::Output &&
@@ -162,12 +213,16 @@ YtdlpInstance::Run YtdlpInstance::runYtdlp(const YtdlpCommand &command, bool exp
         logger.feedLine(line);
     };
     run.outcome = process_.run(program_, command.arguments, command.standard_input, on_line, kChildEnvironment);
+    if (cookies && options_.save_cookies && run.outcome.started && !cookies->saveTo(*options_.cookie_file))
+        sendToLog(u"The cookies of yt-dlp could not be saved to "_s + *options_.cookie_file, u"ERROR");
     return run;
 }
 
 QString YtdlpInstance::failureText(const Run &run) const
 {
     const ProcessGroupRun::Outcome &outcome = run.outcome;
+    if (!run.setup_error.isEmpty())
+        return run.setup_error;
     if (!outcome.started)
         return u"yt-dlp could not be started (%1): %2"_s.arg(program_, outcome.start_error);
     if (!run.last_error_line.isEmpty())
@@ -202,7 +257,7 @@ bool YtdlpInstance::endedWell(const Run &run, Result &result) const
 YtdlpExtraction YtdlpInstance::extractInfo(const QString &url)
 {
     YtdlpExtraction result;
-    const Run run = runYtdlp(buildExtractCommand(options_, url), true);
+    const Run run = runYtdlp(url, true);
     if (!endedWell(run, result))
         return result;
     QString parse_error;
@@ -222,7 +277,7 @@ YtdlpDownload YtdlpInstance::download(const QString &url)
         result.error_message = u"No output file was given for the download."_s;
         return result;
     }
-    const Run run = runYtdlp(buildDownloadCommand(options_, url), false);
+    const Run run = runYtdlp(url, false);
     if (!endedWell(run, result))
         return result;
     // yt-dlp prints no progress for a file that was already complete.

@@ -8,9 +8,10 @@
 // Every operation blocks the calling thread until yt-dlp has ended; run them
 // on a worker thread.
 //
-// Cookies: when the options name a cookie file, yt-dlp reads it before a run
-// and writes every cookie it holds back to it, in the Netscape format, when
-// the run ends; after an extraction the file holds the cookies that the site
+// Cookies: when the options name a cookie file, yt-dlp runs on a private
+// copy of it (yt-dlp rewrites the file it is given), so the file itself is
+// never changed. Only with save_cookies does it receive, after the run, every
+// cookie yt-dlp then holds; after an extraction that is the cookies the site
 // set.
 
 #include "ytdlp_options.h"
@@ -19,6 +20,7 @@
 #include "process_group.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -94,7 +96,8 @@ public:
 
 private:
     struct Run;
-    Run runYtdlp(const YtdlpCommand &command, bool expect_record);
+    // An extraction when `expect_record`, else a download.
+    Run runYtdlp(const QString &url, bool expect_record);
     QString failureText(const Run &run) const;
     template <typename Result>
     bool endedWell(const Run &run, Result &result) const;
@@ -105,11 +108,32 @@ private:
     ProcessGroupRun process_;
 };
 
-// Makes a cookie file readable for yt-dlp, which insists on a first line
-// "# Netscape HTTP Cookie File" (or "# HTTP Cookie File"): a file that starts
-// with another comment gets that line instead, any other gets it added. A
-// missing file is left missing (yt-dlp creates it). False when the file
-// cannot be rewritten.
-bool prepareCookieFile(const QString &path);
+// A cookie file as yt-dlp reads it: yt-dlp insists on a first line
+// "# Netscape HTTP Cookie File" (or "# HTTP Cookie File"), so a text that
+// starts otherwise gets that line put before it. Every other line is kept.
+QByteArray cookieFileForYtdlp(const QByteArray &content);
+
+// A copy of a cookie file for one run of yt-dlp, only for this user: the
+// file (0600) in a folder of its own (0700) in the temporary folder, with
+// the first line yt-dlp needs. Both are removed when the copy is destroyed.
+// A missing source gives a path without a file.
+class YtdlpCookieCopy {
+public:
+    explicit YtdlpCookieCopy(const QString &source);
+    YtdlpCookieCopy(const YtdlpCookieCopy &) = delete;
+    YtdlpCookieCopy &operator=(const YtdlpCookieCopy &) = delete;
+
+    bool isValid() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    QString path() const { return path_; }
+    // Writes what is now in the copy to `target`; false when there is
+    // nothing to write or it fails.
+    bool saveTo(const QString &target) const;
+
+private:
+    std::optional<QTemporaryDir> folder_;
+    QString path_;
+    QString error_;
+};
 
 }  // namespace zdm

@@ -33,7 +33,12 @@ struct YtdlpOptions {
     // Where a download is written, used as it is (never read as a template).
     std::optional<QString> output_path;
     bool continue_partial = false;      // continue a partly written file
-    std::optional<QString> cookie_file;  // Netscape cookie file, read before and written after a run
+    // Netscape cookie file. yt-dlp reads a private copy; the file itself is
+    // only written when save_cookies is set (see YtdlpInstance).
+    std::optional<QString> cookie_file;
+    // After a run, cookie_file gets every cookie yt-dlp then holds. For the
+    // program's own cookie files only, never for one the user handed over.
+    bool save_cookies = false;
     std::optional<QString> referer;
     std::optional<QString> user_agent;
     // Proxy address; may carry credentials (see proxyAddress()).

@@ -69,9 +69,18 @@ QString findMountPoint(const QString &path)
         dev = st.st_dev;
         return true;
     };
+    // A path that does not exist (yet) lies on the file system of its
+    // nearest existing parent.
+    dev_t here = 0;
+    while (!device(current, here)) {
+        const QString parent = QFileInfo(current).absolutePath();
+        if (parent == current)
+            return current;
+        current = parent;
+    }
     while (true) {
         const QString parent = QFileInfo(current).absolutePath();
-        dev_t here = 0, above = 0;
+        dev_t above = 0;
         if (parent == current || !device(current, here) || !device(parent, above) || here != above)
             return current;
         current = parent;

@@ -23,6 +23,7 @@ QString removeDir(const QString &folder_path);
 // Creates the folder and its missing parents; returns the path.
 QString makeDirs(const QString &folder_path);
 // The path itself when it is a mount point, else its nearest parent that is.
+// A missing path gives the mount point of its nearest existing parent.
 QString findMountPoint(const QString &path);
 // Folder: `new_path` is an existing folder that gets the file under its own
 // name (and must not hold one already). File: `new_path` is the full target,

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -125,14 +126,25 @@ QString convertTime(double seconds)
     return QString::number(minutes / 60) + u"h "_s + QString::number(minutes % 60) + u'm';
 }
 
+namespace {
+
+// The whole part of a byte count, when it is one that a qint64 can hold:
+// not negative, not infinite or NaN, below 2^63.
+std::optional<qint64> byteCount(double bytes)
+{
+    if (!std::isfinite(bytes) || bytes < 0 || bytes >= 0x1p63)
+        return std::nullopt;
+    return static_cast<qint64>(bytes);
+}
+
+}  // namespace
+
 std::optional<qint64> convertToByte(const QString &file_size)
 {
     bool ok = false;
     if (file_size.endsWith(u" B"_s)) {
         const double bytes = file_size.chopped(2).toDouble(&ok);
-        if (!ok || bytes < 0)
-            return std::nullopt;
-        return static_cast<qint64>(bytes);
+        return ok ? byteCount(bytes) : std::nullopt;
     }
     if (file_size.size() < 5 || file_size.at(file_size.size() - 4) != QLatin1Char(' '))
         return std::nullopt;
@@ -151,7 +163,7 @@ std::optional<qint64> convertToByte(const QString &file_size)
     } else {
         return std::nullopt;
     }
-    return static_cast<qint64>(number * factor);
+    return byteCount(number * factor);
 }
 
 std::optional<qint64> freeSpace(const QString &dir)
@@ -195,39 +207,115 @@ bool HeaderMap::remove(const QString &name)
     return std::erase_if(entries_, [&](const Entry &e) { return e.first == name; }) > 0;
 }
 
-// A long line is cut at the last blank within its first kMaxHeaderLine
-// characters; the continuation starts with that blank. When no blank can be
-// used the line is cut hard after exactly kMaxHeaderLine characters and the
-// continuation gets one added blank. A blank cut never leaves a piece of
-// exactly kMaxHeaderLine characters, which is how headerToDict tells the two
-// apart when it joins the pieces again.
-QString fold(const QString &name, const QString &value)
+namespace {
+
+// Characters of a header name (the "token" characters of HTTP).
+bool isNameChar(QChar ch)
 {
-    QString rest = name + u": "_s + value;
-    if (rest.size() <= kMaxHeaderLine)
-        return rest;
-    QStringList pieces;
-    while (rest.size() > kMaxHeaderLine) {
-        const qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), kMaxHeaderLine - 1);
-        if (cut > 0) {
-            pieces << rest.left(cut);
-            rest = rest.mid(cut);
-            continue;
-        }
-        qsizetype hard = kMaxHeaderLine;
-        if (rest.at(hard - 1).isHighSurrogate())
-            --hard;  // keep a surrogate pair on one line
-        if (hard == kMaxHeaderLine) {
-            pieces << rest.left(hard);
-            rest = u' ' + rest.mid(hard);
-        } else {
-            // A shorter hard piece would read as a blank cut, so move the
-            // whole pair and keep the 998-character length.
-            pieces << rest.left(hard) + rest.at(hard);
-            rest = u' ' + rest.mid(hard + 1);
+    const char16_t c = ch.unicode();
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+        return true;
+    return c < 0x80 && QStringView(u"!#$%&'*+-.^_`|~").contains(ch);
+}
+
+bool isBlank(QChar ch) { return ch == u' ' || ch == u'\t'; }
+
+// Where the colon of a "name:" at the start of `line` is (blanks before the
+// name and between name and colon allowed), or -1 when the line has none.
+qsizetype headerNameColon(QStringView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    const qsizetype name_start = i;
+    while (i < line.size() && isNameChar(line[i]))
+        ++i;
+    if (i == name_start)
+        return -1;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    return i < line.size() && line[i] == u':' ? i : -1;
+}
+
+// named[i]: the text of `line` from i on starts with a "name:" (the same
+// rule as headerNameColon, for every suffix at once).
+std::vector<bool> namedSuffixes(const QString &line)
+{
+    const qsizetype n = line.size();
+    std::vector<bool> colon_after_blanks(n + 1, false), name_then_colon(n + 1, false), named(n + 1, false);
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const QChar ch = line.at(i);
+        colon_after_blanks[i] = ch == u':' || (isBlank(ch) && colon_after_blanks[i + 1]);
+        name_then_colon[i] = isNameChar(ch) && (name_then_colon[i + 1] || colon_after_blanks[i + 1]);
+        named[i] = isBlank(ch) ? named[i + 1] : name_then_colon[i];
+    }
+    return named;
+}
+
+// A folded line: where its pieces start in the whole line, and whether a
+// piece begins with an added tab (a hard cut) rather than with a blank of
+// the value itself.
+struct FoldCut {
+    qsizetype at;
+    bool hard;
+};
+
+// The cut that ends the piece starting at `start`. Every later piece must
+// read as a continuation, so neither the piece (unless it is the first)
+// nor what follows it may start with a "name:". Preferred: the last blank
+// within the first kMaxHeaderLine characters, then a hard cut, each first
+// with a clean rest and then with a rest that is itself cut again. No
+// value when nothing fits; the caller then keeps the rest whole.
+std::optional<FoldCut> findFoldCut(const QString &line, const std::vector<bool> &named, qsizetype start, bool tab,
+                                   qsizetype first_min)
+{
+    const qsizetype n = line.size();
+    const bool first = start == 0;
+    const qsizetype own_colon = first ? -1 : headerNameColon(QStringView(line).mid(start));
+    const qsizetype piece_limit = own_colon < 0 ? n : start + own_colon;  // a piece must end before it
+    for (const bool long_rest : {false, true}) {
+        for (const bool hard : {false, true}) {
+            const qsizetype added = tab ? 1 : 0;
+            qsizetype at = std::min({start + kMaxHeaderLine - added - (hard ? 0 : 1), piece_limit, n - 1});
+            const qsizetype lowest = std::max(first ? first_min : start + 1, hard ? start + 2 - added : start + 1);
+            for (; at >= lowest; --at) {
+                if (hard ? line.at(at - 1).isHighSurrogate() : line.at(at) != u' ')
+                    continue;
+                const qsizetype rest = n - at + (hard ? 1 : 0);
+                if (long_rest ? rest > kMaxHeaderLine : !named[at])
+                    return FoldCut{at, hard};
+            }
         }
     }
-    pieces << rest;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A long line is cut at the last blank within its first kMaxHeaderLine
+// characters; the continuation starts with that blank. When no blank can
+// be used, the line is cut hard and the continuation starts with an added
+// tab, which headerToDict drops again. No continuation starts with a
+// "name:", which is how headerToDict tells it from a pasted header that is
+// indented.
+QString fold(const QString &name, const QString &value)
+{
+    const QString line = name + u": "_s + value;
+    if (line.size() <= kMaxHeaderLine)
+        return line;
+    const std::vector<bool> named = namedSuffixes(line);
+    QStringList pieces;
+    qsizetype start = 0;
+    bool tab = false;
+    while (line.size() - start + (tab ? 1 : 0) > kMaxHeaderLine) {
+        const std::optional<FoldCut> cut = findFoldCut(line, named, start, tab, name.size() + 1);
+        if (!cut)
+            break;  // longer than wished, but nothing is lost
+        pieces << (tab ? u"\t"_s : QString()) + line.mid(start, cut->at - start);
+        start = cut->at;
+        tab = cut->hard;
+    }
+    pieces << (tab ? u"\t"_s : QString()) + line.mid(start);
     return pieces.join(QLatin1Char('\n'));
 }
 
@@ -241,23 +329,23 @@ QString dictToHeader(const HeaderMap &data)
 
 HeaderMap headerToDict(const QString &headers)
 {
-    // Join folded continuations (lines that start with a blank) back onto
-    // their header line first; see fold() for the hard-cut rule.
+    // Join folded continuations back onto their header line first: a line
+    // that starts with a blank or a tab and has no "name:" of its own. A
+    // tab that begins one was added by a hard cut (see fold()).
     QStringList logical;
-    qsizetype last_piece = 0;
     const QStringList lines = headers.split(QLatin1Char('\n'));
     for (const QString &raw : lines) {
         const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
-        const bool continuation = !line.isEmpty() && (line.at(0) == u' ' || line.at(0) == u'\t');
+        const bool continuation = !line.isEmpty() && isBlank(line.at(0)) && headerNameColon(line) < 0;
         if (continuation && !logical.isEmpty())
-            logical.last() += last_piece == kMaxHeaderLine ? line.mid(1) : line;
+            logical.last() += line.at(0) == u'\t' ? line.mid(1) : line;
         else
             logical << line;
-        last_piece = line.size();
     }
     HeaderMap result;
     for (const QString &line : std::as_const(logical)) {
-        if (line.startsWith(u"GET"_s) || line.startsWith(u"POST"_s))
+        const QStringView start = QStringView(line).trimmed();
+        if (start.startsWith(u"GET") || start.startsWith(u"POST"))
             continue;
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0)

@@ -44,7 +44,8 @@ QString shortDecimal(double value, int decimals);
 // Time-left text for a number of seconds: 42s, 17m, 1h 2m.
 QString convertTime(double seconds);
 
-// Bytes that a size text stands for; no value when the text is not a size text.
+// Bytes that a size text stands for; no value when the text is not a size
+// text or its number is not finite, negative or beyond a qint64.
 std::optional<qint64> convertToByte(const QString &file_size);
 
 // Bytes available to the user on the file system that holds `dir`.
@@ -73,6 +74,10 @@ private:
 // Longest header line kept whole before it is folded.
 inline constexpr qsizetype kMaxHeaderLine = 998;
 
+// Header text: lines of name, colon, blank and value. A long line is folded
+// into continuation lines that start with a blank or a tab and never with a
+// "name:", so a pasted header stays a header of its own even when it is
+// indented, and headerToDict(dictToHeader(map)) gives the map back.
 QString fold(const QString &name, const QString &value);
 QString dictToHeader(const HeaderMap &data);
 HeaderMap headerToDict(const QString &headers);

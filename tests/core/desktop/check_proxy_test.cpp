@@ -35,6 +35,10 @@ TEST(ProxyParsing, KdeValues)
         {u"http://10.0.0.1 8080"_s, ProxyAddress{u"10.0.0.1"_s, u"8080"_s}},
         {u"https://proxy.lan 3128/"_s, ProxyAddress{u"proxy.lan"_s, u"3128"_s}},
         {u"http://proxy.lan 3128\n"_s, ProxyAddress{u"proxy.lan"_s, u"3128"_s}},
+        // Credentials before the host are dropped, also when the password holds blanks or "@".
+        {u"http://user:pw@proxy.lan 8080"_s, ProxyAddress{u"proxy.lan"_s, u"8080"_s}},
+        {u"http://us er:p@ss w0rd@10.0.0.2 3128/"_s, ProxyAddress{u"10.0.0.2"_s, u"3128"_s}},
+        {u"http://user:pw@ 8080"_s, std::nullopt},
         {u"http://proxy.lan:3128"_s, std::nullopt},  // no blank before the port
         {u"proxy.lan 3128"_s, std::nullopt},         // no "//"
         {u"http:// 3128"_s, std::nullopt},           // no host
@@ -175,6 +179,16 @@ TEST_F(ProxyDetection, KdeFile)
           {u"ftp_proxy_port"_s, u"3"_s}},
          {u"proxy: {'http_proxy_ip': 'a.lan', 'http_proxy_port': '1', 'https_proxy_ip': 'b.lan', "
           "'https_proxy_port': '2', 'ftp_proxy_ip': 'c.lan', 'ftp_proxy_port': '3'}"_s}},
+        {"credentials in the values",
+         "ProxyType=1\nhttpProxy=http://user:s3cret@10.1.2.3 3128\nftpProxy=ftp://ftpuser:s3cret pw@@10.7.7.7 21\n"
+         "socksProxy=socks://suser:s3cret@10.5.5.5 1080\n",
+         {{u"http_proxy_ip"_s, u"10.1.2.3"_s},
+          {u"http_proxy_port"_s, u"3128"_s},
+          {u"ftp_proxy_ip"_s, u"10.7.7.7"_s},
+          {u"ftp_proxy_port"_s, u"21"_s}},
+         {u"no manual https proxy detected"_s, u"SOCKS proxy detected: 10.5.5.5"_s,
+          u"proxy: {'http_proxy_ip': '10.1.2.3', 'http_proxy_port': '3128', 'ftp_proxy_ip': '10.7.7.7', "
+          "'ftp_proxy_port': '21'}"_s}},
         {"proxy switched off", "ProxyType=0\nhttpProxy=http://10.1.2.3 3128\n", {},
          {u"no manual proxy detected"_s, u"proxy: {}"_s}},
         {"no ProxyType", "httpProxy=http://10.1.2.3 3128\n", {}, {u"no manual proxy detected"_s, u"proxy: {}"_s}},
@@ -188,6 +202,8 @@ TEST_F(ProxyDetection, KdeFile)
         const ProxyReport report = detect(u"kde"_s);
         EXPECT_EQ(report.proxies, c.proxies);
         EXPECT_EQ(texts(report.log), QStringList({u"platform : Linux"_s, u"Desktop environment: kde"_s}) + c.lines);
+        for (const QString &value : report.proxies)
+            EXPECT_FALSE(value.contains(u"s3cret"_s) || value.contains(u"user"_s)) << value.toStdString();
     }
 }
 
@@ -223,6 +239,47 @@ esac)"_s);
                                   {u"get"_s, base + u".ftp"_s, u"host"_s},
                                   {u"get"_s, base + u".ftp"_s, u"port"_s},
                                   {u"get"_s, base + u".socks"_s, u"host"_s}}));
+}
+
+TEST_F(ProxyDetection, GnomeNotesEverySocksHostThatIsSet)
+{
+    struct Case {
+        const char *what;
+        QString answer;  // of "gsettings get org.gnome.system.proxy.socks host"
+        QString note;    // empty: no note
+    };
+    const Case cases[] = {
+        {"plain address", u"echo \"'10.5.5.5'\""_s, u"SOCKS proxy detected: 10.5.5.5"_s},
+        {"a name the HTTP hosts would refuse", u"echo \"'socks-gw.corp.lan'\""_s,
+         u"SOCKS proxy detected: socks-gw.corp.lan"_s},
+        {"credentials typed into the host", u"echo \"'suser:s3cret@10.5.5.5'\""_s, u"SOCKS proxy detected: 10.5.5.5"_s},
+        {"an address with credentials", u"echo \"'socks5://suser:s3 cr@t@socks.lan'\""_s,
+         u"SOCKS proxy detected: socks.lan"_s},
+        {"not set", u"echo \"''\""_s, QString()},
+        {"blank", u"echo \"'  '\""_s, QString()},
+        {"gsettings fails", u"exit 1"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::StandInPath path;
+        path.add(u"gsettings"_s, uR"(case "$2 $3" in
+  "org.gnome.system.proxy mode") echo "'manual'" ;;
+  "org.gnome.system.proxy.http host") echo "'10.1.2.3'" ;;
+  "org.gnome.system.proxy.http port") echo 3128 ;;
+  "org.gnome.system.proxy.socks host") )"_s + c.answer + uR"( ;;
+  *) echo "''" ;;
+esac)"_s);
+        const ProxyReport report = detect(u"gnome"_s);
+        EXPECT_EQ(report.proxies, (ProxyMap{{u"http_proxy_ip"_s, u"10.1.2.3"_s}, {u"http_proxy_port"_s, u"3128"_s}}));
+        QStringList expected{u"platform : Linux"_s, u"Desktop environment: gnome"_s, u"no https proxy detected"_s,
+                             u"no ftp proxy detected"_s};
+        if (!c.note.isEmpty())
+            expected << c.note;
+        expected << u"proxy: {'http_proxy_ip': '10.1.2.3', 'http_proxy_port': '3128'}"_s;
+        const QStringList lines = texts(report.log);
+        EXPECT_EQ(lines, expected);
+        EXPECT_FALSE(lines.join(u'\n').contains(u"s3"_s));
+    }
 }
 
 TEST_F(ProxyDetection, GnomeWithoutManualMode)

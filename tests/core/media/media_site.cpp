@@ -55,7 +55,12 @@ MediaSite::MediaSite() : root_(makeScratchDir(u"media-site"_s))
         u"location /slow/ { alias \"%1/\"; limit_rate 64k; }\n"
         u"location /hls/ { types { application/vnd.apple.mpegurl m3u8; video/mp2t ts; } }\n"
         u"location = /page.html { add_header Set-Cookie \"session=abc123; Path=/\";"
-        u" add_header Set-Cookie \"pref=blue; Path=/; Max-Age=3600\"; }\n"_s.arg(root_);
+        u" add_header Set-Cookie \"pref=blue; Path=/; Max-Age=3600\"; }\n"
+        u"location /members/ { alias \"%1/\"; if ($zdm_member = 0) { return 403; } }\n"_s.arg(root_);
+    // Members have all three cookies, in any order.
+    options.extra_http_config = u"map $http_cookie $zdm_member { default 0;"
+                                u" \"~^(?=.*(^|[; ])first=f1(;|$))(?=.*(^|[; ])second=s2(;|$))"
+                                u"(?=.*(^|[; ])third=t3(;|$))\" 1; }\n"_s;
     server_ = std::make_unique<NginxServer>(options);
 
     writeFile(root_ + u"/plain.html"_s, "<!DOCTYPE html><html><head><title>Nothing</title></head>"

@@ -10,6 +10,8 @@
 //   /page.html         a web page that describes /direct.mp4 (title, duration)
 //                      and sets two cookies
 //   /plain.html        a web page without media
+//   /members/<file>    the same files, only for requests with the cookies
+//                      first=f1, second=s2 and third=t3 (else 403)
 //
 // Media files are made the first time a test asks for them, once per test
 // process, in the process's temporary folder.

@@ -1,12 +1,14 @@
 // Downloads through the real yt-dlp from the local media site: progress
 // reports, byte-exact results, output paths used as given, fragmented
-// streams, and a stop midway that the next download continues.
+// streams, a stop midway that the next download continues, cookies, and
+// proxies.
 
 #include "ytdlp_test_support.h"
 
 #include "proxies.h"
 #include "test_data.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
@@ -201,6 +203,81 @@ TEST_F(YtdlpSiteTest, AStoppedDownloadLeavesAPartialFileThatTheNextOneContinues)
     ASSERT_FALSE(resumed.all().isEmpty());
     EXPECT_EQ(resumed.all().last().status, u"finished"_s);
     EXPECT_EQ(resumed.all().last().downloaded_bytes, static_cast<double>(size));
+}
+
+// The members' area wants all three cookies. The user's file starts with an
+// HttpOnly cookie, holds a comment and ends without a line feed; yt-dlp
+// needs another first line and rewrites the file it reads, so it works on a
+// private copy that is gone afterwards.
+TEST_F(YtdlpSiteTest, ADownloadSendsEveryCookieAndLeavesTheCookieFileAsItWas)
+{
+    const QString source = site().directMp4();
+    const QString folder = test::makeScratchDir(u"members"_s);
+    const QByteArray cookies = "#HttpOnly_127.0.0.1\tFALSE\t/\tFALSE\t1999999999\tfirst\tf1\n"
+                               "# kept by the user\n"
+                               "127.0.0.1\tFALSE\t/\tFALSE\t1999999999\tsecond\ts2\n"
+                               "127.0.0.1\tFALSE\t/members/\tFALSE\t1999999999\tthird\tt3";
+    const QString cookie_file = test::writeFile(folder + u"/cookies.txt"_s, cookies);
+    const QDateTime modified = QFileInfo(cookie_file).lastModified();
+    const QString tmp = test::makeScratchDir(u"members-tmp"_s);
+    const test::ScopedEnv tmpdir("TMPDIR", tmp.toLocal8Bit());
+    auto copies = [&tmp] { return QDir(tmp).entryInfoList({u"zelvaronix-cookies-*"_s}, QDir::Dirs | QDir::Hidden); };
+
+    struct Case {
+        const char *what;
+        std::optional<QString> cookie_file;
+        bool member;
+    };
+    const Case cases[] = {
+        {"with the cookie file", cookie_file, true},
+        {"without cookies", std::nullopt, false},  // the site does check
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString output = folder + u"/clip-"_s + QString::number(c.member) + u".mp4"_s;
+        Reports reports;
+        YtdlpOptions options = downloadOptions(output, reports);
+        options.retries = 0;
+        options.cookie_file = c.cookie_file;
+        // While yt-dlp runs: the copy, private to this user.
+        QStringList seen;
+        options.progress_hook = [&, hook = reports.hook()](const ProgressReport &report) {
+            for (const QFileInfo &copy : copies()) {
+                const QFileInfo file(copy.filePath() + u"/cookies.txt"_s);
+                seen << u"%1 %2"_s.arg(static_cast<int>(copy.permissions()), 0, 16)
+                            .arg(static_cast<int>(file.permissions()), 0, 16);
+            }
+            hook(report);
+        };
+        YtdlpInstance instance(ytdlp(), options);
+        site().server().clearAccessLog();
+        const YtdlpDownload result = instance.download(site().url(u"/members/direct.mp4"_s));
+        if (c.member) {
+            ASSERT_EQ(result.status, YtdlpStatus::Ok) << str(result.error_message);
+            EXPECT_EQ(test::sha256OfFile(output), test::sha256OfFile(source));
+            ASSERT_FALSE(seen.isEmpty());
+            // Owner only: folder rwx (0x7700 in Qt's flags), file rw (0x6600).
+            EXPECT_EQ(seen.first(), u"7700 6600"_s);
+        } else {
+            EXPECT_EQ(result.status, YtdlpStatus::Failed);
+            EXPECT_THAT(str(result.error_message), HasSubstr("403"));
+        }
+        for (const test::NginxLogEntry &entry : site().server().accessLog())
+            EXPECT_EQ(entry.status, c.member ? 200 : 403) << entry.uri.toStdString();
+        EXPECT_EQ(test::readFile(cookie_file), cookies);
+        EXPECT_EQ(QFileInfo(cookie_file).lastModified(), modified);
+        EXPECT_TRUE(copies().isEmpty());
+    }
+
+    // An extraction where the site sets cookies leaves the file as it was too.
+    YtdlpOptions options;
+    options.quiet = options.no_playlist = options.no_warnings = true;
+    options.cookie_file = cookie_file;
+    YtdlpInstance instance(ytdlp(), options);
+    const YtdlpExtraction result = instance.extractInfo(site().url(u"/page.html"_s));
+    EXPECT_EQ(result.status, YtdlpStatus::Ok) << str(result.error_message);
+    EXPECT_EQ(test::readFile(cookie_file), cookies);
+    EXPECT_TRUE(copies().isEmpty());
 }
 
 // The proxy role for both proxy kinds, with credentials. The SOCKS password

@@ -104,6 +104,7 @@ TEST_F(YtdlpSiteTest, ExtractsAPageWithTitleDurationAndKeepsItsCookies)
     YtdlpOptions options;
     options.quiet = options.no_playlist = options.no_warnings = true;
     options.cookie_file = cookies;
+    options.save_cookies = true;  // the media list's own file collects the site's cookies
     options.user_agent = u"ZelvaronixDM/test"_s;
     options.referer = u"https://referrer.example/"_s;
     YtdlpInstance instance(ytdlp(), options);

@@ -1,6 +1,6 @@
 // The pure parts of the yt-dlp adapter: the command line and the secrets
 // kept off it, output paths, proxy addresses, the records read from yt-dlp,
-// the logger's routing and cookie-file headers.
+// the logger's routing and the private copy of a cookie file.
 
 #include "media/ytdlp_adapter.h"
 #include "media/ytdlp_options.h"
@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -21,6 +22,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
@@ -385,29 +389,93 @@ TEST(YtdlpProgramTest, VersionsOlderThanTheMinimumCountAsAbsent)
     }
 }
 
-// ---- cookie file header ---------------------------------------------------------
+// ---- cookie file copy -------------------------------------------------------------
 
-TEST(YtdlpCookieFileTest, HeaderIsMadeAcceptableToYtdlp)
+TEST(YtdlpCookieFileTest, OnlyTheFirstLineYtdlpNeedsIsAdded)
 {
-    const QString folder = test::makeScratchDir(u"cookies"_s);
     const QByteArray line = ".media.example\tTRUE\t/\tFALSE\t1999999999\ta\t1\n";
+    const QByteArray http_only = "#HttpOnly_.media.example\tTRUE\t/\tTRUE\t1999999999\tsid\tx\n";
+    const QByteArray magic = "# Netscape HTTP Cookie File\n";
     const std::pair<QByteArray, QByteArray> cases[] = {
-        {"# Netscape HTTP Cookie File\n" + line, "# Netscape HTTP Cookie File\n" + line},
+        {magic + line, magic + line},
         {"# HTTP Cookie File\n" + line, "# HTTP Cookie File\n" + line},
-        {"# HTTP cookie file.\n" + line, "# Netscape HTTP Cookie File\n" + line},
-        {line, "# Netscape HTTP Cookie File\n" + line},
-        {"", "# Netscape HTTP Cookie File\n"},
-        {"# HTTP cookie file.\n", "# Netscape HTTP Cookie File\n"},
+        {"# HTTP cookie file.\n" + line, magic + "# HTTP cookie file.\n" + line},
+        {http_only + line, magic + http_only + line},  // a first HttpOnly line is a cookie
+        {line, magic + line},
+        {line.chopped(1), magic + line.chopped(1)},
+        {"", magic},
+        {"# HTTP cookie file.\n", magic + "# HTTP cookie file.\n"},
     };
-    int n = 0;
-    for (const auto &[before, after] : cases) {
-        const QString path = test::writeFile(folder + u"/c"_s + QString::number(n++), before);
-        EXPECT_TRUE(prepareCookieFile(path));
-        EXPECT_EQ(test::readFile(path), after) << before.toStdString();
+    for (const auto &[before, after] : cases)
+        EXPECT_EQ(cookieFileForYtdlp(before), after) << before.toStdString();
+}
+
+// The copies go to a temporary folder of the test's own, to be seen and counted.
+class YtdlpCookieCopyTest : public ::testing::Test {
+protected:
+    QStringList leftovers() const { return QDir(tmp_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    const QString folder_ = test::makeScratchDir(u"cookie-copy"_s);
+    const QString tmp_ = test::makeScratchDir(u"cookie-copy-tmp"_s);
+    test::ScopedEnv tmpdir_{"TMPDIR", tmp_.toLocal8Bit()};
+};
+
+TEST_F(YtdlpCookieCopyTest, IsPrivateLeavesTheSourceAloneAndGoesAway)
+{
+    const QByteArray content = "#HttpOnly_127.0.0.1\tFALSE\t/\tFALSE\t1999999999\tfirst\t1\n"
+                               "127.0.0.1\tFALSE\t/\tFALSE\t1999999999\tsecond\t2";
+    const QString source = test::writeFile(folder_ + u"/cookies.txt"_s, content);
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QString copy_path;
+    {
+        YtdlpCookieCopy copy(source);
+        ASSERT_TRUE(copy.isValid()) << copy.error().toStdString();
+        copy_path = copy.path();
+        EXPECT_TRUE(copy_path.startsWith(tmp_ + u'/'));
+        EXPECT_EQ(test::readFile(copy_path), "# Netscape HTTP Cookie File\n" + content);
+        struct stat file_stat {}, folder_stat {};
+        ASSERT_EQ(::stat(QFile::encodeName(copy_path).constData(), &file_stat), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(copy_path).path()).constData(), &folder_stat), 0);
+        EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
+        EXPECT_EQ(folder_stat.st_mode & 0777, 0700u);
+        EXPECT_EQ(leftovers().size(), 1);
+
+        // What yt-dlp leaves in the copy reaches a file only when asked for.
+        test::writeFile(copy_path, "# Netscape HTTP Cookie File\nchanged\n");
+        const QString target = folder_ + u"/saved.txt"_s;
+        EXPECT_TRUE(copy.saveTo(target));
+        EXPECT_EQ(test::readFile(target), "# Netscape HTTP Cookie File\nchanged\n");
     }
-    const QString missing = folder + u"/missing"_s;
-    EXPECT_TRUE(prepareCookieFile(missing));
-    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(test::readFile(source), content);
+    EXPECT_FALSE(QFile::exists(copy_path));
+    EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+}
+
+TEST_F(YtdlpCookieCopyTest, MissingAndUnreadableSources)
+{
+    {
+        YtdlpCookieCopy copy(folder_ + u"/missing.txt"_s);
+        ASSERT_TRUE(copy.isValid());
+        EXPECT_FALSE(QFile::exists(copy.path()));
+        EXPECT_FALSE(copy.saveTo(folder_ + u"/saved.txt"_s));  // yt-dlp wrote nothing
+        EXPECT_FALSE(QFile::exists(folder_ + u"/saved.txt"_s));
+        EXPECT_FALSE(QFile::exists(folder_ + u"/missing.txt"_s));
+    }
+    if (::geteuid() != 0) {
+        const QString locked = test::writeFile(folder_ + u"/locked.txt"_s, "x");
+        QFile::setPermissions(locked, QFile::WriteOwner);
+        YtdlpCookieCopy copy(locked);
+        EXPECT_FALSE(copy.isValid());
+        EXPECT_THAT(copy.error().toStdString(), ::testing::HasSubstr("could not be read"));
+    }
+    // A temporary folder that does not exist: no copy, and none in the current folder either.
+    qputenv("TMPDIR", (folder_ + u"/no-such-folder"_s).toLocal8Bit());
+    const QString source = test::writeFile(folder_ + u"/cookies.txt"_s, "x\n");
+    const YtdlpCookieCopy nowhere(source);
+    EXPECT_FALSE(nowhere.isValid());
+    EXPECT_THAT(nowhere.error().toStdString(), ::testing::HasSubstr("no temporary folder"));
+    EXPECT_TRUE(QDir().entryList({u"zelvaronix-cookies-*"_s}, QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 }  // namespace

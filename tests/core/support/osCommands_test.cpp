@@ -138,6 +138,25 @@ TEST_F(OsCommandsTest, MountPoints)
     }
 }
 
+TEST_F(OsCommandsTest, MissingPathsGiveTheMountPointOfTheirNearestExistingParent)
+{
+    // Folders that are about to be made, a file not yet downloaded, a link to nowhere.
+    QFile::link(path(u"nowhere"_s), path(u"dangling"_s));
+    const QString mount = findMountPoint(dir);
+    const std::pair<QString, QString> cases[] = {
+        {path(u"missing"_s), mount},
+        {path(u"missing/deeper/file.zip"_s), mount},
+        {path(u"dangling"_s), mount},
+        {path(u"dangling/file.zip"_s), mount},
+        {u"/no-such-folder-of-zdm/a/b"_s, u"/"_s},
+        {u"/proc/no-such-entry-of-zdm/x"_s, QFileInfo(u"/proc/self"_s).exists() ? u"/proc"_s : u"/"_s},
+    };
+    for (const auto &[missing, expected] : cases) {
+        ASSERT_FALSE(QFileInfo::exists(missing)) << missing.toStdString();
+        EXPECT_EQ(findMountPoint(missing), expected) << missing.toStdString();
+    }
+}
+
 TEST(XdgOpen, HighlightCommandTable)
 {
     const QString file = QStringLiteral("/home/u/Downloads/a b.zip");

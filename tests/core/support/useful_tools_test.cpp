@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,18 @@ TEST(ConvertToByte, TableOfSizeTexts)
         {"12 XiB", std::nullopt},
         {"abc MiB", std::nullopt},
         {"None", std::nullopt},
+        // Numbers that are no byte count: not finite, or beyond what a qint64 holds (2^63 = 8388608 TiB).
+        {"inf GiB", std::nullopt},
+        {"nan GiB", std::nullopt},
+        {"-inf TiB", std::nullopt},
+        {"inf B", std::nullopt},
+        {"nan B", std::nullopt},
+        {"1e30 TiB", std::nullopt},
+        {"1e300 KiB", std::nullopt},
+        {"1e19 B", std::nullopt},
+        {"8388608 TiB", std::nullopt},
+        {"8388607 TiB", 8388607LL * 1099511627776LL},
+        {"-1 B", std::nullopt},
     };
     for (const auto &[text, bytes] : cases)
         EXPECT_EQ(convertToByte(QString::fromLatin1(text)), bytes) << text;
@@ -137,8 +150,9 @@ TEST(Fold, LineWithoutBlanksIsCutHardWithoutLosingCharacters)
     ASSERT_EQ(pieces.size(), 4);
     EXPECT_EQ(pieces[0], u"Cookie:"_s);
     EXPECT_EQ(pieces[1], u' ' + QString(997, u'z'));
-    EXPECT_EQ(pieces[2], u' ' + QString(997, u'z'));
-    EXPECT_EQ(pieces[3], u' ' + QString(2500 - 2 * 997, u'z'));
+    // A hard cut begins its continuation with a tab, which is not part of the value.
+    EXPECT_EQ(pieces[2], u'\t' + QString(997, u'z'));
+    EXPECT_EQ(pieces[3], u'\t' + QString(2500 - 2 * 997, u'z'));
     const HeaderMap back = headerToDict(pieces.join(u'\n'));
     EXPECT_EQ(back.value(u"Cookie"_s), value);
 }
@@ -175,6 +189,140 @@ TEST(HeaderText, FoldedHeadersRoundTrip)
     for (const QString &line : text.split(u'\n'))
         EXPECT_LE(line.size(), 998);
     EXPECT_EQ(headerToDict(text), original);
+}
+
+TEST(HeaderText, IndentedAndPastedHeadersAreHeadersOfTheirOwn)
+{
+    using Entries = std::vector<HeaderMap::Entry>;
+    struct Case {
+        const char *what;
+        QString text;
+        Entries expected;
+    };
+    const Case cases[] = {
+        {"indented with blanks",
+         u"Host: example.org\n  Referer: https://example.org/page\n  Cookie: a=1; b=2"_s,
+         {{u"Host"_s, u"example.org"_s}, {u"Referer"_s, u"https://example.org/page"_s}, {u"Cookie"_s, u"a=1; b=2"_s}}},
+        {"led by tabs, with CR LF",
+         u"\tUser-Agent: Mozilla/5.0 (X11)\r\n\tReferer: http://a.example/\r\n\tCookie: sid=x:y\r\n"_s,
+         {{u"User-Agent"_s, u"Mozilla/5.0 (X11)"_s}, {u"Referer"_s, u"http://a.example/"_s}, {u"Cookie"_s, u"sid=x:y"_s}}},
+        {"pasted request, indented as a whole",
+         u"    GET http://a.example/f.zip HTTP/1.1\n    Accept: */*\n    Referer : http://a.example/\n"_s,
+         {{u"Accept"_s, u"*/*"_s}, {u"Referer"_s, u"http://a.example/"_s}}},
+        {"continuations: a blank stays, a tab is dropped",
+         u"X-Words: one\n two\n three\nX-Token: abc\n\tdef\n\t:ghi"_s,
+         {{u"X-Words"_s, u"one two three"_s}, {u"X-Token"_s, u"abcdef:ghi"_s}}},
+        {"a blank-led line without a header name continues the one before",
+         u"Cookie: a=1;\n b=2; c=http://x/\n Foo Bar: baz"_s,
+         {{u"Cookie"_s, u"a=1; b=2; c=http://x/ Foo Bar: baz"_s}}},
+        {"folded header followed by pasted indented headers",
+         u"Cookie: a=1;\n b=2\n Referer: http://r.example/\n\tX-Id: 7"_s,
+         {{u"Cookie"_s, u"a=1; b=2"_s}, {u"Referer"_s, u"http://r.example/"_s}, {u"X-Id"_s, u"7"_s}}},
+        {"a first line that is indented has nothing to continue",
+         u"  just words\n  X-A: 1"_s,
+         {{u"X-A"_s, u"1"_s}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(headerToDict(c.text).entries(), c.expected);
+    }
+}
+
+namespace {
+
+// Checks that `map` survives dictToHeader and headerToDict, that every line
+// keeps to the length limit, and that no continuation line could be taken
+// for a header of its own.
+void expectRoundTrip(const HeaderMap &map)
+{
+    const QString text = dictToHeader(map);
+    ASSERT_EQ(headerToDict(text), map);
+    const QStringList lines = text.split(u'\n');
+    for (const QString &line : lines) {
+        EXPECT_LE(line.size(), kMaxHeaderLine);
+        if (line.startsWith(u' ') || line.startsWith(u'\t')) {
+            EXPECT_EQ(headerToDict(u"X-Before: 1\n"_s + line).size(), 1) << line.left(60).toStdString();
+        }
+    }
+    // Headers pasted after the folded ones, indented, stay headers.
+    HeaderMap more = map;
+    more.set(u"X-Pasted"_s, u"p"_s);
+    more.set(u"X-Tabbed"_s, u"t"_s);
+    EXPECT_EQ(headerToDict(text + u"\n   X-Pasted: p\n\tX-Tabbed: t"_s), more);
+}
+
+}  // namespace
+
+TEST(HeaderText, LongCookiesAndTrickyValuesRoundTrip)
+{
+    QString cookie;
+    for (int i = 0; cookie.size() < 6000; ++i)
+        cookie += u"name%1=value-%1-%2; "_s.arg(i).arg(QString(i % 37, u'v'));
+    cookie = cookie.trimmed();
+    // Blanks followed by what reads like "name:": the fold must cut elsewhere.
+    QString colons;
+    while (colons.size() < 4000)
+        colons += u"k: v; Referer: x; u=https://h.example:8443/p "_s;
+    colons = colons.trimmed();
+    QString emoji;
+    while (emoji.size() < 2500)
+        emoji += u"\U0001F600x"_s;
+    const std::pair<const char *, QString> cases[] = {
+        {"long cookie", cookie},
+        {"name-like words after blanks", colons},
+        {"one long word ending in a colon", QString(3000, u'a') + u":b"_s},
+        {"long word with a colon near each cut", (QString(990, u'w') + u"z:"_s).repeated(4)},
+        {"surrogate pairs without blanks", emoji},
+        {"tabs and runs of blanks", (u"a\tb   c    "_s + QString(400, u'd')).repeated(8).trimmed()},
+        {"exactly at the limit", QString(kMaxHeaderLine - 8, u'e')},
+        {"one past the limit", QString(kMaxHeaderLine - 7, u'e')},
+    };
+    for (const auto &[what, value] : cases) {
+        SCOPED_TRACE(what);
+        HeaderMap map;
+        map.set(u"Cookie"_s, value);
+        map.set(u"Referer"_s, u"https://example.org/"_s);
+        expectRoundTrip(map);
+    }
+}
+
+TEST(HeaderText, ARestThatNoCutFitsStaysLongButWhole)
+{
+    // After the "b"s the emoji starts a continuation of 1000 characters. A
+    // hard cut may not split the emoji, and any other cut would leave a last
+    // line that reads as "aaa…:": so it stays whole.
+    const QString value = QString(997, u'b') + u"\U0001F600"_s + QString(996, u'a') + u':';
+    HeaderMap map;
+    map.set(u"X"_s, value);
+    const QString text = dictToHeader(map);
+    EXPECT_EQ(headerToDict(text), map);
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], u' ' + QString(997, u'b'));
+    EXPECT_EQ(lines[2], u"\t\U0001F600"_s + QString(996, u'a') + u':');
+}
+
+TEST(HeaderText, RandomValuesRoundTrip)
+{
+    // Values made of the characters that matter to folding, in every mix.
+    const QString alphabet = u"aZ9-_: ;=\t/\U0001F600"_s;
+    std::mt19937 random(20240601);
+    for (int round = 0; round < 300; ++round) {
+        const int length = std::uniform_int_distribution<int>(900, 4000)(random);
+        QString value;
+        while (value.size() < length) {
+            const int pick = std::uniform_int_distribution<int>(0, static_cast<int>(alphabet.size()) - 2)(random);
+            // The emoji is two UTF-16 units: take it whole.
+            value += alphabet.at(pick).isHighSurrogate() ? alphabet.mid(pick, 2) : QString(alphabet.at(pick));
+        }
+        value = value.trimmed();
+        SCOPED_TRACE(round);
+        HeaderMap map;
+        map.set(u"X-Random"_s, value);
+        expectRoundTrip(map);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
 }
 
 TEST(CookieJar, MissingFileHasNoJar)
