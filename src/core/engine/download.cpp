@@ -127,21 +127,22 @@ void Download::createSession()
 std::optional<qint64> Download::getFileSize()
 {
     const auto stopped = [this] { return status() == DownloadStatus::Stopped; };
+    const auto logFailure = [this](const ProbeResult &result) {
+        if (result.failure != FailureKind::None)
+            sendToLog(failureKindText(result.failure) + u" - "_s + result.failure_text + u" - GID: "_s + gid_,
+                      u"DOWNLOAD ERROR");
+    };
     ProbeResult probe = session_->head(link_, stopped);
     if (stopped())
         return std::nullopt;
-    if (probe.failure != FailureKind::None)
-        sendToLog(failureKindText(probe.failure) + u" - "_s + probe.failure_text + u" - GID: "_s + gid_,
-                  u"DOWNLOAD ERROR");
+    logFailure(probe);
     // Some servers refuse HEAD, and some report an empty file to it: a GET
     // that stops after its headers tells what the file really is.
     if (probe.failure != FailureKind::None || contentLength(probe.headers) == qint64(0)) {
         ProbeResult get = session_->getHeaders(link_, stopped);
         if (stopped())
             return std::nullopt;
-        if (get.failure != FailureKind::None)
-            sendToLog(failureKindText(get.failure) + u" - "_s + get.failure_text + u" - GID: "_s + gid_,
-                      u"DOWNLOAD ERROR");
+        logFailure(get);
         if (get.failure == FailureKind::None || probe.failure != FailureKind::None)
             probe = std::move(get);
     }
