@@ -166,7 +166,7 @@ TEST_F(HostileTest, BytesBeyondWhatWasAskedAreNeverWritten)
     for (Framing framing : {Framing::CloseDelimited, Framing::Chunked, Framing::ContentLength}) {
         FaultRoute route = FaultRoute::pattern(size, 7);
         route.framing = framing;
-        route.length_on_head = true;
+        route.head_length = size;
         route.extra_body_bytes = 300 * KiB;
         const QByteArray path = "/extra" + QByteArray::number(int(framing)) + ".bin";
         server.setRoute(path, route);
@@ -189,6 +189,36 @@ TEST_F(HostileTest, AFileThatChangedOnTheServerEndsInError)
     // Nothing of the changed file was written.
     expectNoWrongBytes(done->download.filePath(), 8, 4 * MiB);
     EXPECT_EQ(readFile(done->download.filePath()), QByteArray(4 * MiB, '\0'));
+}
+
+TEST_F(HostileTest, AHeadThatFailsOrSaysEmptyIsAskedAgainWithGet)
+{
+    const qint64 size = 700 * KiB;
+    struct Case {
+        const char *what;
+        std::int64_t head_length;
+        int head_status;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {"HEAD says 0 bytes", 0, 0, size},
+        {"HEAD refused", -1, 405, size},
+        {"HEAD not found", -1, 404, size},
+        {"a really empty file", -1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        FaultRoute route = FaultRoute::pattern(c.size, 14);
+        route.head_length = c.head_length;
+        route.head_status = c.head_status;
+        server.setRoute("/get-me.bin", route);
+        folder = makeScratchDir(u"head"_s);
+        auto done = run(record(u"/get-me.bin"_s, 2));
+        EXPECT_EQ(done->download.status(), DownloadStatus::Complete) << c.what;
+        EXPECT_EQ(done->download.fileSize(), c.size) << c.what;
+        EXPECT_EQ(QFileInfo(at(u"get-me.bin"_s)).size(), c.size) << c.what;
+        EXPECT_EQ(firstPatternMismatch(at(u"get-me.bin"_s), 14, c.size), -1) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(at(u"get-me.bin.zelvaronix"_s))) << c.what;
+    }
 }
 
 struct ResumeCase {
