@@ -224,6 +224,16 @@ TEST(ZelvaronixGet, AFolderThatCannotBeUsedEndsWithTheKindAndTheSystemsReason)
 // The test holds the master side, as a terminal window does, and an open
 // slave to read the terminal's settings from.
 class TerminalRun {
+    // The array execve takes, pointing into `items`.
+    static std::vector<char *> nullTerminated(std::vector<std::string> &items)
+    {
+        std::vector<char *> pointers;
+        for (std::string &item : items)
+            pointers.push_back(item.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
 public:
     explicit TerminalRun(const QStringList &arguments)
     {
@@ -231,10 +241,6 @@ public:
         std::vector<std::string> argument_storage{tool().toStdString()};
         for (const QString &argument : arguments)
             argument_storage.push_back(argument.toStdString());
-        std::vector<char *> argv;
-        for (std::string &item : argument_storage)
-            argv.push_back(item.data());
-        argv.push_back(nullptr);
         // The test's environment (its HOME and XDG folders) without the
         // passwords, so that the tool has to ask.
         std::vector<std::string> environment_storage;
@@ -243,10 +249,8 @@ public:
             if (!variable.starts_with("ZELVARONIX_PASSWORD=") && !variable.starts_with("ZELVARONIX_PROXY_PASSWORD="))
                 environment_storage.emplace_back(variable);
         }
-        std::vector<char *> envp;
-        for (std::string &item : environment_storage)
-            envp.push_back(item.data());
-        envp.push_back(nullptr);
+        std::vector<char *> argv = nullTerminated(argument_storage);
+        std::vector<char *> envp = nullTerminated(environment_storage);
 
         if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
             return;
@@ -375,7 +379,10 @@ std::string describeWaitStatus(const std::optional<int> &status)
 // same signal, as a program interrupted at a prompt does.
 TEST(ZelvaronixGet, ThePasswordPromptGivesTheTerminalBackItsEchoWhenInterrupted)
 {
+    // The tool inherits the test's home, never the real one.
     ASSERT_EQ(qEnvironmentVariable("HOME"), testHome());
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        ASSERT_TRUE(qEnvironmentVariable(variable).startsWith(testHome() + u'/')) << variable;
     // Nothing is fetched: every run ends at its prompt.
     const QString url = u"http://127.0.0.1:9/a.bin"_s;
     const QStringList user = {u"--user"_s, u"ana"_s, url};
