@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <termios.h>
 #include <unistd.h>
 
@@ -85,7 +86,6 @@ QString readSecret(const char *variable, const QString &prompt)
         return qEnvironmentVariable(variable);
     if (!::isatty(STDIN_FILENO))
         return QString();
-    QTextStream(stderr) << prompt << Qt::flush;
     const bool terminal = ::tcgetattr(STDIN_FILENO, &g_saved_terminal) == 0;
     auto *old_int = std::signal(SIGINT, onSignalAtPrompt);
     auto *old_term = std::signal(SIGTERM, onSignalAtPrompt);
@@ -96,6 +96,9 @@ QString readSecret(const char *variable, const QString &prompt)
         g_terminal_silenced = true;
         ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
     }
+    // Echo is off before the prompt shows: keys typed as soon as it appears
+    // are never shown.
+    QTextStream(stderr) << prompt << Qt::flush;
     std::string line;
     std::getline(std::cin, line);
     if (terminal)
@@ -178,6 +181,8 @@ int main(int argc, char *argv[])
     if (parser.positionalArguments().size() != 1)
         return usageError(u"exactly one URL is needed"_s);
 
+    // Every mistake in the command is told first: before a file is looked
+    // at and before a password is asked for.
     const QUrl url(parser.positionalArguments().constFirst(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http"_s && scheme != u"https"_s) || url.host().isEmpty())
@@ -191,6 +196,40 @@ int main(int argc, char *argv[])
     for (const auto *option : {&agent, &referer}) {
         if (parser.isSet(*option) && hasLineBreak(parser.value(*option)))
             return usageError(u"-A and --referer take one line"_s);
+    }
+    std::optional<int> requested_threads;
+    if (parser.isSet(connections)) {
+        bool ok = false;
+        requested_threads = parser.value(connections).toInt(&ok);
+        if (!ok || *requested_threads < 1 || *requested_threads > 64)
+            return usageError(u"-n takes a number from 1 to 64"_s);
+    }
+    QString proxy_host;
+    int proxy_port = 0;
+    const QString proxy_kind = parser.isSet(proxy_type) ? parser.value(proxy_type) : u"http"_s;
+    if (parser.isSet(proxy)) {
+        const QString address = parser.value(proxy);
+        const qsizetype colon = address.lastIndexOf(u':');
+        bool ok = false;
+        proxy_port = colon > 0 ? address.mid(colon + 1).toInt(&ok) : 0;
+        if (!ok || proxy_port <= 0 || proxy_port > 65535)
+            return usageError(u"--proxy takes HOST:PORT"_s);
+        proxy_host = address.left(colon);
+        if (proxy_host.startsWith(u'[') && proxy_host.endsWith(u']'))
+            proxy_host = proxy_host.mid(1, proxy_host.size() - 2);
+        if (proxy_kind != u"http"_s && proxy_kind != u"https"_s && proxy_kind != u"socks5"_s)
+            return usageError(u"--proxy-type is http, https or socks5"_s);
+    }
+    for (const auto *option : {&start_time, &end_time}) {
+        if (parser.isSet(*option) && !minuteOfDay(parser.value(*option)))
+            return usageError(u"times of day are written H:M"_s);
+    }
+    int dial = 10;
+    if (parser.isSet(limit)) {
+        bool ok = false;
+        dial = parser.value(limit).toInt(&ok);
+        if (!ok || dial < 0 || dial > 10)
+            return usageError(u"--limit takes a number from 0 to 10"_s);
     }
     if (parser.isSet(cookies)) {
         const QFileInfo cookie_file(parser.value(cookies));
@@ -208,30 +247,12 @@ int main(int argc, char *argv[])
     if (parser.isSet(output))
         record[u"out"_s] = parser.value(output);
     const auto settings = openSettings();
-    int threads = settingInt(*settings, u"settings/connections"_s, 64);
-    if (parser.isSet(connections)) {
-        bool ok = false;
-        threads = parser.value(connections).toInt(&ok);
-        if (!ok || threads < 1 || threads > 64)
-            return usageError(u"-n takes a number from 1 to 64"_s);
-    }
+    const int threads = requested_threads.value_or(settingInt(*settings, u"settings/connections"_s, 64));
     record[u"connections"_s] = QString::number(threads);
     if (parser.isSet(proxy)) {
-        const QString address = parser.value(proxy);
-        const qsizetype colon = address.lastIndexOf(u':');
-        bool ok = false;
-        const int port = colon > 0 ? address.mid(colon + 1).toInt(&ok) : 0;
-        if (!ok || port <= 0 || port > 65535)
-            return usageError(u"--proxy takes HOST:PORT"_s);
-        QString host = address.left(colon);
-        if (host.startsWith(u'[') && host.endsWith(u']'))
-            host = host.mid(1, host.size() - 2);
-        record[u"ip"_s] = host;
-        record[u"port"_s] = QString::number(port);
-        const QString type = parser.isSet(proxy_type) ? parser.value(proxy_type) : u"http"_s;
-        if (type != u"http"_s && type != u"https"_s && type != u"socks5"_s)
-            return usageError(u"--proxy-type is http, https or socks5"_s);
-        record[u"proxy_type"_s] = type;
+        record[u"ip"_s] = proxy_host;
+        record[u"port"_s] = QString::number(proxy_port);
+        record[u"proxy_type"_s] = proxy_kind;
         if (parser.isSet(proxy_user)) {
             record[u"proxy_user"_s] = parser.value(proxy_user);
             record[u"proxy_passwd"_s] = readSecret("ZELVARONIX_PROXY_PASSWORD", u"Proxy password: "_s);
@@ -249,20 +270,10 @@ int main(int argc, char *argv[])
         record[u"referer"_s] = parser.value(referer);
     if (parser.isSet(cookies))
         record[u"load_cookies"_s] = parser.value(cookies);
-    for (const auto *option : {&start_time, &end_time}) {
-        if (!parser.isSet(*option))
-            continue;
-        if (!minuteOfDay(parser.value(*option)))
-            return usageError(u"times of day are written H:M"_s);
-        record[option == &start_time ? u"start_time"_s : u"end_time"_s] = parser.value(*option);
-    }
-    int dial = 10;
-    if (parser.isSet(limit)) {
-        bool ok = false;
-        dial = parser.value(limit).toInt(&ok);
-        if (!ok || dial < 0 || dial > 10)
-            return usageError(u"--limit takes a number from 0 to 10"_s);
-    }
+    if (parser.isSet(start_time))
+        record[u"start_time"_s] = parser.value(start_time);
+    if (parser.isSet(end_time))
+        record[u"end_time"_s] = parser.value(end_time);
     const bool show_progress = !parser.isSet(quiet) && ::isatty(STDERR_FILENO);
 
     std::signal(SIGINT, onSignal);

@@ -67,6 +67,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool waitUntil(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout_ms)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 StandInPath::StandInPath()
     : folder_(makeScratchDir(QStringLiteral("bin"))), old_path_(qgetenv("PATH"))
 {

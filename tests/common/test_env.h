@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -22,6 +23,9 @@ QString makeScratchDir(const QString &name);
 // Writes `content` to `path`, creating parent folders; returns the path.
 QString writeFile(const QString &path, const QByteArray &content);
 QByteArray readFile(const QString &path);
+
+// Polls `done` every 20 ms until it holds (true) or `timeout_ms` passed (false).
+bool waitUntil(const std::function<bool()> &done, int timeout_ms);
 
 // Stand-in executables on a folder put first on PATH. Each records its
 // arguments, one per line, into "<name>.args" (appending "--" between calls)

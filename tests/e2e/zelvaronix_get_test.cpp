@@ -1,10 +1,11 @@
-// zelvaronix-get as users and scripts run it: exit codes, progress kept
-// across kills, Ctrl-C, disk limits.
+// zelvaronix-get's transfers as users and scripts run them: exit codes,
+// progress kept across kills, Ctrl-C and failed writes, disk limits.
 
 #include "engine/control_file.h"
 #include "nginx_server.h"
 #include "test_data.h"
 #include "test_env.h"
+#include "zelvaronix_get_run.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace zdm;
@@ -25,26 +28,6 @@ namespace {
 
 constexpr qint64 MiB = 1048576;
 
-QString tool() { return QStringLiteral(ZDM_BINARY_DIR "/bin/zelvaronix-get"); }
-
-struct ToolRun {
-    int exit_code = -1;
-    QString out;
-    QString err;
-};
-
-ToolRun runTool(const QStringList &arguments, const QString &working_dir = QString(), int timeout_ms = 60000)
-{
-    QProcess process;
-    if (!working_dir.isEmpty())
-        process.setWorkingDirectory(working_dir);
-    process.start(tool(), arguments);
-    process.closeWriteChannel();
-    process.waitForFinished(timeout_ms);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
 qint64 missingBytes(const ControlData &control)
 {
     qint64 missing = 0;
@@ -53,26 +36,6 @@ qint64 missingBytes(const ControlData &control)
         missing += partEnd(control.parts, control.number_of_parts, i, *control.file_size) - slot.start - slot.downloaded;
     }
     return missing;
-}
-
-TEST(ZelvaronixGet, UsageErrorsExitWithTwo)
-{
-    const QStringList cases[] = {
-        {},
-        {u"-n"_s, u"0"_s, u"http://127.0.0.1:9/a"_s},
-        {u"-n"_s, u"65"_s, u"http://127.0.0.1:9/a"_s},
-        {u"--limit"_s, u"11"_s, u"http://127.0.0.1:9/a"_s},
-        {u"--proxy"_s, u"nohost"_s, u"http://127.0.0.1:9/a"_s},
-        {u"--proxy"_s, u"127.0.0.1:1"_s, u"--proxy-type"_s, u"ftp"_s, u"http://127.0.0.1:9/a"_s},
-        {u"--start"_s, u"25:00"_s, u"http://127.0.0.1:9/a"_s},
-        {u"--no-such-option"_s, u"http://127.0.0.1:9/a"_s},
-        {u"http://127.0.0.1:9/a"_s, u"http://127.0.0.1:9/b"_s},
-    };
-    for (const QStringList &arguments : cases) {
-        const ToolRun run = runTool(arguments);
-        EXPECT_EQ(run.exit_code, 2) << arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains(u"zelvaronix-get: "_s)) << run.err.toStdString();
-    }
 }
 
 TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
@@ -232,6 +195,99 @@ TEST(ZelvaronixGet, AFullDiskEndsInErrorAndKeepsBothFiles)
     EXPECT_FALSE(QString::fromUtf8(process.readAllStandardOutput()).contains(u"complete"_s));
     EXPECT_TRUE(QFileInfo::exists(here + u"/large.bin"_s));
     EXPECT_TRUE(QFileInfo::exists(here + u"/large.bin.zelvaronix"_s));
+}
+
+// A write the system refuses in the middle of a transfer (here: offsets at
+// or beyond the process's file size limit) ends the run in error with the
+// system's reason. Both files stay, the control file counts only the bytes
+// that reached the file, and the same command later finishes the download
+// from there.
+TEST(ZelvaronixGet, AWriteRefusedMidTransferKeepsTheProgressForTheNextRun)
+{
+    const QString root = makeScratchDir(u"www"_s);
+    const qint64 size = 8 * MiB;  // eight one-MiB parts, one connection each
+    const qint64 limit = size / 2;
+    writePatternFile(root + u"/disk.img"_s, size, 66);
+    NginxOptions options;
+    options.document_root = root;
+    options.limit_rate = 128 * 1024;  // a part takes at least seven seconds
+    NginxServer server(options);
+    const QString here = makeScratchDir(u"dl"_s);
+    const QString file_path = here + u"/disk.img"_s;
+    const QString control_path = file_path + u".zelvaronix"_s;
+    const QStringList arguments = {u"-d"_s, here, server.url(u"/disk.img"_s)};
+    const auto missingAbove = [](const ControlData &control, qint64 offset) {
+        qint64 missing = 0;
+        for (int i = 0; i < control.number_of_parts; ++i) {
+            const auto &slot = control.parts[std::size_t(i)];
+            if (slot.start >= offset)
+                missing += partEnd(control.parts, control.number_of_parts, i, *control.file_size) - slot.start -
+                           slot.downloaded;
+        }
+        return missing;
+    };
+
+    // First run: stopped as soon as the control file shows bytes in every
+    // part, long before any part is complete.
+    {
+        QProcess process;
+        process.start(tool(), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        const bool every_part_started = waitUntil([&] {
+            const auto control = parseControl(readFile(control_path));
+            if (!control || control->number_of_parts != 8)
+                return false;
+            for (int i = 0; i < control->number_of_parts; ++i) {
+                if (control->parts[std::size_t(i)].downloaded == 0)
+                    return false;
+            }
+            return true;
+        }, 60000);
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        ASSERT_TRUE(every_part_started);
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(u"stopped"_s));
+    }
+    EXPECT_EQ(QFileInfo(file_path).size(), size);
+    const auto first = parseControl(readFile(control_path));
+    ASSERT_TRUE(first.has_value());
+    // The next run has bytes to write beyond the limit.
+    ASSERT_GT(missingAbove(*first, limit), 0);
+
+    // Second run under the limit: the file already has its full length, so
+    // the first refused write is one of the transfer's own.
+    const ToolRun limited = runTool(arguments, ToolOptions{QString(), 60000, limit});
+    EXPECT_EQ(limited.exit_code, 1);
+    const QString reason = u"error: Error: "_s + QString::fromLocal8Bit(std::strerror(EFBIG));
+    EXPECT_TRUE(hasLine(limited.err, reason)) << limited.err.toStdString();
+    EXPECT_FALSE(limited.out.contains(u"complete"_s));
+    EXPECT_EQ(QFileInfo(file_path).size(), size);
+    const auto second = parseControl(readFile(control_path));
+    ASSERT_TRUE(second.has_value());
+    ASSERT_EQ(second->number_of_parts, first->number_of_parts);
+    for (int i = 0; i < first->number_of_parts; ++i) {
+        const auto &before = first->parts[std::size_t(i)];
+        const auto &after = second->parts[std::size_t(i)];
+        EXPECT_EQ(after.start, before.start);
+        EXPECT_GE(after.downloaded, before.downloaded) << "part " << i;
+        // Nothing could be written there, so nothing more is counted.
+        if (after.start >= limit) {
+            EXPECT_EQ(after.downloaded, before.downloaded) << "part " << i;
+        }
+    }
+    EXPECT_EQ(missingAbove(*second, limit), missingAbove(*first, limit));
+
+    // Third run without the limit: only the missing bytes, and all of them.
+    waitForQuietLog(server);
+    server.clearAccessLog();
+    const ToolRun rest = runTool(arguments);
+    ASSERT_EQ(rest.exit_code, 0) << rest.err.toStdString();
+    EXPECT_EQ(rest.out, u"complete: "_s + file_path + u'\n');
+    EXPECT_EQ(sha256OfFile(file_path), patternSha256(66, size));
+    EXPECT_FALSE(QFileInfo::exists(control_path));
+    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*second));
+    EXPECT_LT(missingBytes(*second), size);
 }
 
 }  // namespace

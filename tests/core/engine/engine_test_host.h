@@ -9,11 +9,9 @@
 #include "storage/data_base.h"
 #include "test_env.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
 
-#include <functional>
 
 #include <mutex>
 
@@ -77,19 +75,6 @@ inline Record makeRecord(const QString &gid, const QString &link, const QString 
     record[QStringLiteral("download_path")] = folder;
     record[QStringLiteral("connections")] = QString::number(connections);
     return record;
-}
-
-// Waits (polling like the main window) until `done` holds.
-inline bool waitUntil(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeout_ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 // A session running on its own DownloadLink thread, as the main window runs it.
