@@ -39,7 +39,6 @@ struct PictureInk {
     std::string on_accent;  // marks drawn on the accent
     std::string base;       // inside of boxes
     std::string muted;      // tree lines, grips and handles
-    double opacity = 1.0;
 };
 
 PictureInk pictureInk(const SheetPalette &palette, const std::string &state, bool invert);

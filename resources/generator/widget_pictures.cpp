@@ -122,14 +122,20 @@ const std::vector<Picture> &widgetPictures()
 PictureInk pictureInk(const SheetPalette &palette, const std::string &state, bool invert)
 {
     PictureInk ink{palette.text, palette.accent, "#ffffff", palette.base, mix(palette.text, palette.window, 0.5)};
+    std::string ground = palette.window;
     if (invert) {
         ink = {palette.selection_text, palette.selection_text, palette.selection_background, palette.selection_background,
                palette.selection_text};
+        ground = palette.selection_background;
     } else if (state == "active") {
         ink.ink = ink.muted = palette.accent;
     }
-    if (state == "disabled")
-        ink.opacity = 0.4;
+    if (state == "disabled") {
+        // 40 % of the colour over what the picture sits on, as solid colours:
+        // a see-through stroke would darken where it crosses a fill.
+        for (std::string *colour : {&ink.ink, &ink.accent, &ink.on_accent, &ink.muted})
+            *colour = mix(*colour, ground, 0.6);
+    }
     return ink;
 }
 
@@ -137,7 +143,7 @@ std::string renderPicture(const Picture &picture, const SheetPalette &palette, c
 {
     const bool invert = picture.name.ends_with("_invert");
     const PictureInk ink = pictureInk(palette, state, invert);
-    return document(16, 16, picture.draw(ink), ink.opacity);
+    return document(16, 16, picture.draw(ink));
 }
 
 }  // namespace zdm::art

@@ -65,12 +65,16 @@ bool installTranslator(const QString &locale)
     if (g_translator && g_translator_locale == locale)
         return true;
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (!translator->load(translationPath(locale)))
-        return false;
+    const bool loaded = translator->load(translationPath(locale));
+    // The translation of an earlier locale goes either way: a locale without
+    // a file shows the English texts.
     if (g_translator) {
         QCoreApplication::removeTranslator(g_translator);
         delete g_translator;
+        g_translator_locale.clear();
     }
+    if (!loaded)
+        return false;
     g_translator = translator.release();
     g_translator_locale = locale;
     QCoreApplication::installTranslator(g_translator);

@@ -49,9 +49,10 @@ QIcon trayIcon();
 // ":/translations/locales/ui_" + locale.
 QString translationPath(const QString &locale);
 // Makes `locale` Qt's default locale and installs its translation into the
-// application when it loads (a locale without a file, and "en_US", leave the
-// English texts). One translation is installed at a time: a newly loaded one
-// replaces the one before. True when the locale's translation is installed.
+// application when it loads. A locale without a file, and "en_US", install
+// nothing and leave the English texts. One translation is installed at a
+// time: whatever an earlier locale installed is taken out. True when the
+// locale's translation is installed.
 bool installTranslator(const QString &locale);
 // The layout direction the top-level setting "ui_direction" asks for:
 // "rtl" right-to-left, anything else left-to-right.
