@@ -40,7 +40,8 @@ IconTheme flatTheme()
     return theme;
 }
 
-// For dark backgrounds: bright strokes and solids with dark marks on them.
+// For dark backgrounds: bright strokes, bodies and solids with dark marks on
+// them, outlines a shade lighter.
 IconTheme flatDarkTheme()
 {
     const Hue hues[] = {{Tone::Green, "#5fd47f"}, {Tone::Red, "#ff6d66"}, {Tone::Amber, "#ffc247"},
@@ -49,11 +50,9 @@ IconTheme flatDarkTheme()
     IconTheme theme{"Papirus-Dark", 1.6, {}};
     theme.tones[Tone::Neutral] = {"#d3dae3", "#d3dae3", "#4b525c", "#e8ecf0", "#d3dae3", night};
     for (const Hue &hue : hues) {
-        const std::string body = mix(hue.color, "#000000", 0.25);
-        theme.tones[hue.tone] = {hue.color, hue.color, body, "#ffffff", hue.color, night};
+        const std::string edge = mix(hue.color, "#ffffff", 0.3);
+        theme.tones[hue.tone] = {hue.color, edge, hue.color, night, hue.color, night};
     }
-    theme.tones[Tone::Folder].mark = mix("#f6c343", "#000000", 0.55);
-    theme.tones[Tone::Amber].mark = night;
     return theme;
 }
 
