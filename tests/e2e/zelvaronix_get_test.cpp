@@ -38,6 +38,33 @@ qint64 missingBytes(const ControlData &control)
     return missing;
 }
 
+// Whether `offset` lies in bytes that the control file records as on disk.
+bool recorded(const ControlData &control, qint64 offset)
+{
+    for (int i = 0; i < control.number_of_parts; ++i) {
+        const auto &slot = control.parts[std::size_t(i)];
+        if (offset >= slot.start && offset < slot.start + slot.downloaded)
+            return true;
+    }
+    return false;
+}
+
+// A resumed run asks only for bytes the control file lacks. It may fetch a
+// little more than those: when a slow part is split, what its response had
+// already sent beyond the new end is dropped, never written.
+void expectOnlyMissingBytesAsked(const NginxServer &server, const ControlData &control)
+{
+    const qint64 missing = missingBytes(control);
+    for (const auto &entry : server.accessLog()) {
+        if (entry.method != "GET")
+            continue;
+        const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
+        EXPECT_FALSE(recorded(control, first)) << entry.range.toStdString();
+    }
+    EXPECT_GE(server.bodyBytesSent(), missing);
+    EXPECT_LE(server.bodyBytesSent(), missing + 2 * MiB);
+}
+
 TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
 {
     const QString root = makeScratchDir(u"www"_s);
@@ -151,7 +178,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
     ASSERT_EQ(final_run.exit_code, 0) << final_run.err.toStdString();
     EXPECT_EQ(sha256OfFile(here + u"/big.iso"_s), patternSha256(33, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*last));
+    expectOnlyMissingBytesAsked(server, *last);
 }
 
 TEST(ZelvaronixGet, InterruptStopsCleanlyAndTheSameCommandResumes)
@@ -286,7 +313,7 @@ TEST(ZelvaronixGet, AWriteRefusedMidTransferKeepsTheProgressForTheNextRun)
     EXPECT_EQ(rest.out, u"complete: "_s + file_path + u'\n');
     EXPECT_EQ(sha256OfFile(file_path), patternSha256(66, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*second));
+    expectOnlyMissingBytesAsked(server, *second);
     EXPECT_LT(missingBytes(*second), size);
 }
 
