@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 
@@ -149,19 +150,24 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
         QThread::msleep(kill_after_ms);
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(5000);
-        // The run asked for exactly what the previous control file lacked.
+        // The run asked only for what the previous control file lacked: a
+        // part's missing bytes, or the second half of them after a split.
         const auto log = server.waitForAccessLog(1);
         if (last) {
+            // Where the asked ranges may end: a part's end, or where a split
+            // of this run began a new part.
+            QSet<qint64> ends{size};
+            for (int i = 1; i < last->number_of_parts; ++i)
+                ends.insert(last->parts[std::size_t(i)].start);
+            for (const auto &entry : log)
+                ends.insert(entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong());
             for (const auto &entry : log) {
                 if (entry.method != "GET")
                     continue;
-                bool matches = false;
-                for (int i = 0; i < last->number_of_parts; ++i) {
-                    const auto &slot = last->parts[std::size_t(i)];
-                    const qint64 end = partEnd(last->parts, last->number_of_parts, i, size);
-                    matches = matches || entry.range == u"bytes=%1-%2"_s.arg(slot.start + slot.downloaded).arg(end - 1).toLatin1();
-                }
-                EXPECT_TRUE(matches) << entry.range.toStdString();
+                const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
+                const qint64 end = entry.range.mid(entry.range.indexOf('-') + 1).toLongLong() + 1;
+                EXPECT_FALSE(recorded(*last, first)) << entry.range.toStdString();
+                EXPECT_TRUE(ends.contains(end)) << entry.range.toStdString();
             }
         }
         const auto control = parseControl(readFile(control_path));

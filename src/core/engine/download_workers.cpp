@@ -23,9 +23,10 @@ namespace zdm {
 // response for this very file, starting where it was asked to, is taken.
 class Download::PartWriter final : public BodySink {
 public:
-    PartWriter(Download &download, qint64 part_start, qint64 first, qint64 count_from, std::vector<char> &buffer)
+    PartWriter(Download &download, qint64 part_start, qint64 first, qint64 count_from, qint64 asked_end,
+               std::vector<char> &buffer)
         : d_(download), part_(part_start), fd_(download.files_.output()), first_(first), count_from_(count_from),
-          buffer_(buffer)
+          asked_end_(asked_end), buffer_(buffer)
     {
     }
 
@@ -63,7 +64,14 @@ public:
             if (used_ == buffer_.size() && !flush())
                 return false;
         }
-        d_.download_infromation_list_.noteReceived(part_, write_offset_ + qint64(used_));
+        const qint64 reached = write_offset_ + qint64(used_);
+        if (const std::optional<qint64> size = d_.fileSize()) {
+            // A part that a split shortened ends where it now ends, without
+            // waiting for a full piece; the rest of its answer is not wanted.
+            const qint64 end = d_.download_infromation_list_.noteReceived(part_, reached, *size);
+            if (end < asked_end_ && reached >= end && used_ > 0)
+                return flush();
+        }
         return true;
     }
 
@@ -150,6 +158,7 @@ private:
     const int fd_;
     const qint64 first_;
     qint64 count_from_;
+    const qint64 asked_end_;  // where the part ended when its request was made
     std::vector<char> &buffer_;
     std::size_t used_ = 0;
     qint64 write_offset_ = 0;
@@ -249,11 +258,7 @@ PartTable::Split Download::splitSlowestPart(int thread_number, qint64 &start)
     const std::optional<qint64> size = fileSize();
     if (!resuming_suppurt_ || !size)
         return PartTable::Split::Never;
-    const SplitRules rules{.min_seconds_left = 1.5,
-                           .judge_after_seconds = 0.5,
-                           .min_new_part = 64 * 1024,
-                           .margin = 32 * 1024};
-    return download_infromation_list_.split(thread_number, *size, rules, start);
+    return download_infromation_list_.split(thread_number, *size, SplitRules{}, start);
 }
 
 void Download::threadHandler(int thread_number)
@@ -274,7 +279,7 @@ void Download::threadHandler(int thread_number)
         bool finished_body = false;
         if (count_from < range.end) {
             const qint64 first = resuming_suppurt_ ? count_from : 0;
-            PartWriter writer(*this, part, first, count_from, buffer);
+            PartWriter writer(*this, part, first, count_from, range.end, buffer);
             const TransferResult result =
                 transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
             writer.finish();

@@ -144,7 +144,7 @@ PartTable::Claim PartTable::claim(int max_tries, int worker, qint64 &start, Cloc
         if (claimable(slot, max_tries)) {
             slot.state = PartState::Downloading;
             slot.tries += 1;
-            part_thread_dict_[static_cast<std::size_t>(i)] = Hold{worker, now, 0};
+            part_thread_dict_[static_cast<std::size_t>(i)] = Hold{worker, now, slot.start + slot.downloaded, 0};
             start = slot.start;
             return Claim::Taken;
         }
@@ -209,8 +209,9 @@ PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules
             const double held = std::chrono::duration<double>(now - hold.since).count();
             if (held < rules.judge_after_seconds)
                 continue;
-            const double seconds_left = hold.counted > 0 ? double(left) * held / double(hold.counted)
-                                                         : std::numeric_limits<double>::infinity();
+            const qint64 came = reached - hold.origin;
+            const double seconds_left =
+                came > 0 ? double(left) * held / double(came) : std::numeric_limits<double>::infinity();
             if (seconds_left > most_left) {
                 most_left = seconds_left;
                 slowest = i;
@@ -239,7 +240,7 @@ PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules
         part_thread_dict_[static_cast<std::size_t>(j)] = part_thread_dict_[static_cast<std::size_t>(j - 1)];
     }
     parts_[static_cast<std::size_t>(slowest + 1)] = PartSlot{at, 0, PartState::Downloading, 0};
-    part_thread_dict_[static_cast<std::size_t>(slowest + 1)] = Hold{worker, now, 0};
+    part_thread_dict_[static_cast<std::size_t>(slowest + 1)] = Hold{worker, now, at, 0};
     number_of_parts_ += 1;
     start = at;
     return Split::Taken;
@@ -248,9 +249,11 @@ PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules
 void PartTable::restartJudging(Clock::time_point now)
 {
     const std::lock_guard lock(mutex_);
-    for (Hold &hold : part_thread_dict_) {
+    for (int i = 0; i < number_of_parts_; ++i) {
+        Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
+        const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
         hold.since = now;
-        hold.counted = 0;
+        hold.origin = std::max(slot.start + slot.downloaded, hold.received);
     }
 }
 
@@ -266,20 +269,21 @@ PartRange PartTable::range(qint64 start, std::optional<qint64> file_size) const
     return PartRange{slot.start, slot.downloaded, end};
 }
 
-void PartTable::noteReceived(qint64 start, qint64 offset)
+qint64 PartTable::noteReceived(qint64 start, qint64 offset, qint64 file_size)
 {
     const std::lock_guard lock(mutex_);
-    if (const int index = indexOf(start); index >= 0)
-        part_thread_dict_[static_cast<std::size_t>(index)].received = offset;
+    const int index = indexOf(start);
+    if (index < 0)
+        return start;
+    part_thread_dict_[static_cast<std::size_t>(index)].received = offset;
+    return partEnd(parts_, number_of_parts_, index, file_size);
 }
 
 void PartTable::count(qint64 start, qint64 bytes)
 {
     const std::lock_guard lock(mutex_);
-    if (const int index = indexOf(start); index >= 0) {
+    if (const int index = indexOf(start); index >= 0)
         parts_[static_cast<std::size_t>(index)].downloaded += bytes;
-        part_thread_dict_[static_cast<std::size_t>(index)].counted += bytes;
-    }
 }
 
 void PartTable::markStopped(qint64 start)

@@ -58,9 +58,9 @@ struct PartRange {
 // When a held part is worth a second connection.
 struct SplitRules {
     double min_seconds_left = 1.5;          // at the holder's own speed
-    double judge_after_seconds = 0.5;       // a part held for less is not judged yet
-    qint64 min_new_part = 64 * 1024;        // the smallest part a split hands out
-    qint64 margin = 32 * 1024;              // kept ahead of the holder's written bytes
+    double judge_after_seconds = 0.3;       // a part held for less is not judged yet
+    qint64 min_new_part = 32 * 1024;        // the smallest part a split hands out
+    qint64 margin = 16 * 1024;              // kept ahead of what the holder's response brought
 };
 
 // The live table, shared by the workers, the saver and the progress watch.
@@ -98,7 +98,8 @@ public:
     PartRange range(qint64 start, std::optional<qint64> file_size) const;
     // How far the holder's response has come (a file offset), written or
     // still in its piece buffer: a split never gives those bytes away.
-    void noteReceived(qint64 start, qint64 offset);
+    // Returns where the part ends now.
+    qint64 noteReceived(qint64 start, qint64 offset, qint64 file_size);
     void count(qint64 start, qint64 bytes);
     void markStopped(qint64 start);
     // Ends a worker's hold: "complete" when the part has all its bytes (or,
@@ -117,7 +118,7 @@ private:
     struct Hold {
         int worker = -1;
         Clock::time_point since{};
-        qint64 counted = 0;   // bytes counted since the claim
+        qint64 origin = 0;    // file offset where the response began
         qint64 received = 0;  // file offset the response has reached
     };
     static bool claimable(const PartSlot &slot, int max_tries);

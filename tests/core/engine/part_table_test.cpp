@@ -169,7 +169,8 @@ TEST(PartTable, TheSlowestHeldPartIsSplitInTwo)
 {
     using Clock = PartTable::Clock;
     const Clock::time_point t0{};
-    const SplitRules rules;  // 1.5 s left at least, judged after 0.5 s, new parts of 64 KiB or more, 32 KiB margin
+    // 1.5 s left at least, judged after 0.5 s, new parts of 64 KiB or more, 32 KiB margin.
+    const SplitRules rules{1.5, 0.5, 64 * 1024, 32 * 1024};
     const qint64 size = 4 * MiB;
     PartTable table;
     table.reset(definePartSizes(size, 4));
