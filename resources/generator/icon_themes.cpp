@@ -97,7 +97,6 @@ std::string renderIcon(const Glyph &glyph, const IconTheme &theme)
         case Paint::Solid: element.fill = element.stroke = c.solid; break;
         case Paint::Mark: element.stroke = c.mark; break;
         case Paint::MarkFill: element.fill = element.stroke = c.mark; break;
-        case Paint::Knock: element.stroke = c.knock; break;
         case Paint::KnockFill: element.fill = element.stroke = c.knock; break;
         }
         body += pathElement(element);

@@ -16,7 +16,6 @@ enum class Paint {
     Solid,      // a filled shape: play, pause, stop, badges
     Mark,       // a stroke drawn on a Shape's body
     MarkFill,   // a filled mark on a Shape's body
-    Knock,      // a stroke drawn on a Solid
     KnockFill,  // a filled mark on a Solid
 };
 

@@ -1,11 +1,12 @@
 // Writes the program's pictures and style sheets into a folder, with the
 // resource list that the resource compiler builds into the program:
 //
-//   zdm_resource_generator <output folder> <style sheet template> <application id>
+//   zdm_resource_generator <output folder> <application id> <style sheet part>...
 //
 // Icons: one folder per theme, every glyph of the table in each. Widget
-// pictures: "<scheme> fusion/<state>/<name>.svg". Style sheets: the template
-// with each @NAME@ replaced by the scheme's value. The tray icon and the
+// pictures: "<scheme> fusion/<state>/<name>.svg". Style sheets: the parts of
+// the template one after the other, each @NAME@ replaced by the scheme's
+// value. The tray icon and the
 // application icon ("<application id>.svg") sit at the top.
 
 #include "icons.h"
@@ -77,14 +78,16 @@ std::string fillTemplate(std::string text, const std::map<std::string, std::stri
     return text;
 }
 
-void generate(const fs::path &folder, const fs::path &style_template, const std::string &application_id)
+void writeResources(const fs::path &folder, const std::string &application_id, const std::vector<fs::path> &sheet_parts)
 {
     Output out(folder);
     for (const IconTheme &theme : iconThemes()) {
         for (const Glyph &glyph : iconGlyphs())
             out.write(theme.folder + "/" + glyph.name + ".svg", renderIcon(glyph, theme));
     }
-    const std::string sheet_template = readFile(style_template);
+    std::string sheet_template;
+    for (const fs::path &part : sheet_parts)
+        sheet_template += (sheet_template.empty() ? "" : "\n") + readFile(part);
     for (const SheetPalette &palette : sheetPalettes()) {
         for (const std::string &state : kPictureStates) {
             for (const Picture &picture : widgetPictures())
@@ -101,12 +104,12 @@ void generate(const fs::path &folder, const fs::path &style_template, const std:
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: zdm_resource_generator <output folder> <style sheet template> <application id>\n";
+    if (argc < 4) {
+        std::cerr << "usage: zdm_resource_generator <output folder> <application id> <style sheet part>...\n";
         return 2;
     }
     try {
-        generate(argv[1], argv[2], argv[3]);
+        writeResources(argv[1], argv[2], std::vector<fs::path>(argv + 3, argv + argc));
     } catch (const std::exception &error) {
         std::cerr << "zdm_resource_generator: " << error.what() << '\n';
         return 1;
