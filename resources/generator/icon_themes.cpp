@@ -4,6 +4,8 @@
 #include "icons.h"
 #include "svg_writer.h"
 
+#include <functional>
+
 namespace zdm::art {
 
 namespace {
@@ -20,55 +22,51 @@ IconTheme lineTheme(const std::string &folder, const std::string &ink, const std
     return theme;
 }
 
-struct Hue {
-    Tone tone;
-    std::string color;
+// A flat theme: a grey for neutral parts, one colour for each coloured tone
+// and the rule that turns such a colour into the tone's colours.
+struct FlatTheme {
+    std::string folder;
+    ToneColors neutral;
+    std::map<Tone, std::string> hues;
+    std::function<ToneColors(Tone, const std::string &)> tone;
 };
 
-// Saturated bodies with white marks, outlines a shade darker.
-IconTheme flatTheme()
+IconTheme flatTheme(const FlatTheme &flat)
 {
-    const Hue hues[] = {{Tone::Green, "#2fa650"}, {Tone::Red, "#e2403a"}, {Tone::Amber, "#f09c0a"},
-                        {Tone::Blue, "#2f7ee8"},  {Tone::Violet, "#8e44ad"}, {Tone::Folder, "#f2b632"}};
-    IconTheme theme{"Papirus", 1.6, {}};
-    theme.tones[Tone::Neutral] = {"#535b67", "#535b67", "#e3e7ec", "#535b67", "#535b67", "#ffffff"};
-    for (const Hue &hue : hues) {
-        const std::string edge = mix(hue.color, "#000000", 0.22);
-        theme.tones[hue.tone] = {hue.color, edge, hue.color, "#ffffff", hue.color, "#ffffff"};
-    }
-    theme.tones[Tone::Folder].mark = mix("#f2b632", "#000000", 0.3);
+    IconTheme theme{flat.folder, 1.6, {}};
+    theme.tones[Tone::Neutral] = flat.neutral;
+    for (const auto &[tone, hue] : flat.hues)
+        theme.tones[tone] = flat.tone(tone, hue);
     return theme;
 }
 
-// For dark backgrounds: bright strokes, bodies and solids with dark marks on
-// them, outlines a shade lighter.
-IconTheme flatDarkTheme()
-{
-    const Hue hues[] = {{Tone::Green, "#5fd47f"}, {Tone::Red, "#ff6d66"}, {Tone::Amber, "#ffc247"},
-                        {Tone::Blue, "#6aa9ff"},  {Tone::Violet, "#c584e4"}, {Tone::Folder, "#f6c343"}};
-    const std::string night = "#1e2126";
-    IconTheme theme{"Papirus-Dark", 1.6, {}};
-    theme.tones[Tone::Neutral] = {"#d3dae3", "#d3dae3", "#4b525c", "#e8ecf0", "#d3dae3", night};
-    for (const Hue &hue : hues) {
-        const std::string edge = mix(hue.color, "#ffffff", 0.3);
-        theme.tones[hue.tone] = {hue.color, edge, hue.color, night, hue.color, night};
-    }
-    return theme;
-}
+const std::string kWhite = "#ffffff";
+const std::string kNight = "#1e2126";
 
-// Light and airy: pale bodies, strong coloured outlines and marks.
-IconTheme flatLightTheme()
-{
-    const Hue hues[] = {{Tone::Green, "#26974a"}, {Tone::Red, "#d83a34"}, {Tone::Amber, "#d98a00"},
-                        {Tone::Blue, "#2470d8"},  {Tone::Violet, "#8a3fb0"}, {Tone::Folder, "#d99a0c"}};
-    IconTheme theme{"Papirus-Light", 1.6, {}};
-    theme.tones[Tone::Neutral] = {"#6b7380", "#6b7380", "#f3f5f7", "#6b7380", "#6b7380", "#ffffff"};
-    for (const Hue &hue : hues) {
-        const std::string body = mix(hue.color, "#ffffff", 0.78);
-        theme.tones[hue.tone] = {hue.color, hue.color, body, hue.color, hue.color, "#ffffff"};
-    }
-    return theme;
-}
+const FlatTheme kFlatThemes[] = {
+    // Saturated bodies with white marks, outlines a shade darker.
+    {"Papirus",
+     {"#535b67", "#535b67", "#e3e7ec", "#535b67", "#535b67", kWhite},
+     {{Tone::Green, "#2fa650"}, {Tone::Red, "#e2403a"}, {Tone::Amber, "#f09c0a"},
+      {Tone::Blue, "#2f7ee8"}, {Tone::Violet, "#8e44ad"}, {Tone::Folder, "#f2b632"}},
+     [](Tone tone, const std::string &hue) {
+         const std::string mark = tone == Tone::Folder ? mix(hue, "#000000", 0.3) : kWhite;
+         return ToneColors{hue, mix(hue, "#000000", 0.22), hue, mark, hue, kWhite};
+     }},
+    // For dark backgrounds: bright strokes, bodies and solids with dark marks
+    // on them, outlines a shade lighter.
+    {"Papirus-Dark",
+     {"#d3dae3", "#d3dae3", "#4b525c", "#e8ecf0", "#d3dae3", kNight},
+     {{Tone::Green, "#5fd47f"}, {Tone::Red, "#ff6d66"}, {Tone::Amber, "#ffc247"},
+      {Tone::Blue, "#6aa9ff"}, {Tone::Violet, "#c584e4"}, {Tone::Folder, "#f6c343"}},
+     [](Tone, const std::string &hue) { return ToneColors{hue, mix(hue, kWhite, 0.3), hue, kNight, hue, kNight}; }},
+    // Light and airy: pale bodies, strong coloured outlines and marks.
+    {"Papirus-Light",
+     {"#6b7380", "#6b7380", "#f3f5f7", "#6b7380", "#6b7380", kWhite},
+     {{Tone::Green, "#26974a"}, {Tone::Red, "#d83a34"}, {Tone::Amber, "#d98a00"},
+      {Tone::Blue, "#2470d8"}, {Tone::Violet, "#8a3fb0"}, {Tone::Folder, "#d99a0c"}},
+     [](Tone, const std::string &hue) { return ToneColors{hue, hue, mix(hue, kWhite, 0.78), hue, hue, kWhite}; }},
+};
 
 }  // namespace
 
@@ -77,9 +75,9 @@ const std::vector<IconTheme> &iconThemes()
     static const std::vector<IconTheme> themes = {
         lineTheme("Breeze", "#232629", "#ffffff"),
         lineTheme("Breeze-Dark", "#eff0f1", "#232629"),
-        flatTheme(),
-        flatDarkTheme(),
-        flatLightTheme(),
+        flatTheme(kFlatThemes[0]),
+        flatTheme(kFlatThemes[1]),
+        flatTheme(kFlatThemes[2]),
     };
     return themes;
 }
