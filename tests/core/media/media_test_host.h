@@ -50,7 +50,7 @@ public:
         QString others;
         for (const Entry &entry : sessions_)
             others += entry.gid + QLatin1Char('=') + text(entry.session->tellStatus(), QStringLiteral("status")) + u' ';
-        started_ << gid + QStringLiteral(" after ") + others.trimmed();
+        started_ << (gid + QStringLiteral(" after ") + others).trimmed();
         Entry &entry = sessions_.emplace_back();
         entry.gid = gid;
         entry.session = std::move(session);
@@ -83,8 +83,13 @@ public:
                 std::vector<std::pair<QString, QString>> statuses;
                 {
                     const std::lock_guard lock(mutex_);
-                    for (const Entry &entry : sessions_)
+                    for (Entry &entry : sessions_) {
+                        if (entry.removed)
+                            continue;
+                        // The last status of a closed session is the last one handed on.
+                        entry.removed = entry.session->closeStatus();
                         statuses.emplace_back(entry.gid, text(entry.session->tellStatus(), QStringLiteral("status")));
+                    }
                 }
                 for (const auto &[gid, status] : statuses)
                     finder.takePartStatus(gid, status);
@@ -92,6 +97,25 @@ public:
             }
         });
     }
+    // Waits until every session has closed and takes them out of the
+    // polling, as the main window drops closed sessions from its list.
+    bool dropClosedSessions(int timeout_ms = 15000)
+    {
+        const bool closed = waitUntil(
+            [this] {
+                const std::lock_guard lock(mutex_);
+                for (const Entry &entry : sessions_)
+                    if (!entry.session->closeStatus())
+                        return false;
+                return true;
+            },
+            timeout_ms);
+        const std::lock_guard lock(mutex_);
+        for (Entry &entry : sessions_)
+            entry.removed = true;
+        return closed;
+    }
+
     // Stores a media download like the main window: its row, its request
     // record and its progress row.
     void addMediaDownload(const Record &record, const QString &category)
@@ -137,6 +161,7 @@ private:
         QString gid;
         std::unique_ptr<DownloadSession> session;
         std::unique_ptr<DownloadLink> link;
+        bool removed = false;  // no longer polled
     };
     ZelvaronixDB database_;
     TempDB temp_;
