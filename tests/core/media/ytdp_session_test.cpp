@@ -10,10 +10,12 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <unistd.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +144,28 @@ TEST_F(MediaSessionTest, AStopBeforeTheWorkerStartsCancelsTheDownload)
     // No worker ever asked the site for anything, and nothing was written.
     EXPECT_TRUE(site().server().accessLog().isEmpty());
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(MediaSessionTest, AStopRacingTheStartIsNeverLost)
+{
+    site().bigMp4();
+    for (int i = 0; i < 12; ++i) {
+        const QString gid = newGid();
+        Record record = test::mediaRecord(gid, site().url(u"/slower/big.mp4"_s), folder, u"race.mp4"_s);
+        if (i % 3 == 2)
+            record[u"start_time"_s] = u"23:59"_s;  // scheduled, for a minute that is far away
+        host.addMediaDownload(record, u"Single Downloads"_s);
+        RunningMedia running(host, record);
+        running.download.setClock([] { return QTime(1, 0); });
+        running.link.start();
+        std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(4000)));
+        running.download.downloadStop();
+        ASSERT_TRUE(running.finish(10000)) << i;
+        EXPECT_EQ(running.download.status(), DownloadStatus::Stopped) << i;
+        EXPECT_EQ(running.download.childPid(), -1) << i;
+    }
+    for (pid_t child : test::childrenOf(::getpid()))
+        EXPECT_FALSE(test::commandLine(child).contains("zelvaronix-media-worker")) << child;
 }
 
 // The session's running worker and what the worker started, once bytes flow.
