@@ -87,8 +87,9 @@ MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary)
     const qint64 expected = partSize(database, video_gid, video_path) + partSize(database, audio_gid, audio_path);
     const std::optional<qint64> free_space = freeSpace(final_folder);
     if (!free_space || *free_space == 0) {
-        sendToLog(u"Zelvaronix couldn't read the free space of "_s + final_folder +
-                      u", so the video and audio files were not joined - GID: "_s + video_gid,
+        const QString why = free_space ? u"No free space is reported for "_s
+                                       : u"Zelvaronix couldn't read the free space of "_s;
+        sendToLog(why + final_folder + u", so the video and audio files were not joined - GID: "_s + video_gid,
                   u"DOWNLOAD ERROR");
         return result;
     }

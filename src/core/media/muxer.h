@@ -19,7 +19,7 @@ class SessionHost;
 inline const QString kMuxingNoError = QStringLiteral("no error");
 inline const QString kMuxingNoSpace = QStringLiteral("not enough free space");
 inline const QString kMuxingFfmpegError = QStringLiteral("ffmpeg error");
-// The free space of the job folder could not be read.
+// The free space of the job folder could not be read (or was reported as none).
 inline const QString kMuxingFreeSpaceUnknown = QStringLiteral("free space unknown");
 // A part's file is gone from the disk.
 inline const QString kMuxingPartMissing = QStringLiteral("part file missing");

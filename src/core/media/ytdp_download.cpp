@@ -10,8 +10,6 @@
 
 #include <QDir>
 
-#include <chrono>
-
 using namespace Qt::StringLiterals;
 
 namespace zdm {
@@ -92,18 +90,6 @@ Ytdp_Download::~Ytdp_Download()
     // The threads are std::jthread and join here if start() did not run to its end.
 }
 
-bool Ytdp_Download::transition(DownloadStatus to) const
-{
-    DownloadStatus current = download_status_.load();
-    while (allowedMove(current, to)) {
-        if (download_status_.compare_exchange_weak(current, to)) {
-            wakeUp();
-            return true;
-        }
-    }
-    return false;
-}
-
 void Ytdp_Download::writeRow(const Record &row) const
 {
     try {
@@ -131,8 +117,8 @@ void Ytdp_Download::refreshFromRow() const
     // download is complete once the worker has ended well.
     if (reported == DownloadStatus::Complete && !(child_ended_.load() && child_outcome_.succeeded()))
         return;
-    if (reported && *reported != download_status_.load())
-        transition(*reported);
+    if (reported && *reported != control_.status())
+        control_.transition(*reported);
 }
 
 Record Ytdp_Download::tellStatus() const
@@ -140,7 +126,7 @@ Record Ytdp_Download::tellStatus() const
     refreshFromRow();
     const std::lock_guard lock(fields_mutex_);
     MediaProgress progress = progress_;
-    progress.download_status = statusText(download_status_.load());
+    progress.download_status = statusText(control_.status());
     return mediaStatusRecord(gid_, link_, progress);
 }
 
@@ -152,7 +138,7 @@ QString Ytdp_Download::filePath() const
 
 void Ytdp_Download::downloadStop()
 {
-    if (transition(DownloadStatus::Stopped))
+    if (control_.transition(DownloadStatus::Stopped))
         writeRow(statusRow(gid_, DownloadStatus::Stopped));
     // Also a worker that has not started yet: it never will.
     if (status() == DownloadStatus::Stopped)
@@ -165,7 +151,7 @@ void Ytdp_Download::fail(const QString &error_message, const QString &log_text)
         const std::lock_guard lock(fields_mutex_);
         progress_.error_message = error_message;
     }
-    if (transition(DownloadStatus::Error)) {
+    if (control_.transition(DownloadStatus::Error)) {
         Record row = statusRow(gid_, DownloadStatus::Error);
         row[u"error_message"_s] = error_message;
         writeRow(row);
@@ -176,25 +162,11 @@ void Ytdp_Download::fail(const QString &error_message, const QString &log_text)
 void Ytdp_Download::start()
 {
     if (!start_time_.isEmpty())
-        transition(DownloadStatus::Scheduled);
+        control_.transition(DownloadStatus::Scheduled);
     writeRow(statusRow(gid_, status()));
-    try {
-        host_.database().updateDownloadTable(
-            {Record{{u"gid"_s, gid_}, {u"status"_s, statusText(status())}, {u"last_try_date"_s, nowDate()}}});
-    } catch (const std::exception &e) {
-        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-    }
-    if (!start_time_.isEmpty() && status() == DownloadStatus::Scheduled) {
-        sendToLog(u"Download starts at "_s + start_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
-        waitForStartTime();
-        if (status() == DownloadStatus::Scheduled) {
-            try {
-                host_.database().setDefaultGidInAddlinkTable(gid_, true);
-            } catch (const std::exception &e) {
-                sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-            }
-        }
-    }
+    control_.recordStart(host_, gid_);
+    if (!start_time_.isEmpty())
+        control_.waitForStartTime(host_, gid_, start_time_);
     if (status() == DownloadStatus::Stopped) {
         sendToLog(u"Download Canceled"_s, u"DOWNLOADS");
         close_status_ = true;
@@ -206,7 +178,7 @@ void Ytdp_Download::start()
     } else if (database_path == u":memory:"_s || database_path.isEmpty()) {
         fail(u"the media worker cannot reach a database in memory"_s,
              u"The media worker needs a database file; this one is in memory"_s);
-    } else if (!transition(DownloadStatus::Downloading)) {
+    } else if (!control_.transition(DownloadStatus::Downloading)) {
         if (status() == DownloadStatus::Stopped) {
             sendToLog(u"Download Canceled"_s, u"DOWNLOADS");
             close_status_ = true;
@@ -215,7 +187,8 @@ void Ytdp_Download::start()
     } else {
         writeRow(statusRow(gid_, DownloadStatus::Downloading));
         if (!end_time_.isEmpty())
-            end_time_watcher_ = std::jthread([this] { endTimeWatcher(); });
+            end_time_watcher_ =
+                std::jthread([this] { control_.watchEndTime(host_, gid_, end_time_, [this] { downloadStop(); }); });
         const MediaWorkerJob job{YtdlpProgram::defaultProgram(), link_,
                                  mediaDownloadOptions(record_, settings_, filePath())};
         child_runner_ = std::jthread(
@@ -241,7 +214,7 @@ void Ytdp_Download::runChild(const QString &database_path, const QByteArray &job
         child_outcome_ = outcome;
     }
     child_ended_ = true;
-    wakeUp();
+    control_.wakeUp();
 }
 
 void Ytdp_Download::childEndedWithoutResult()
@@ -267,7 +240,7 @@ void Ytdp_Download::childEndedWithoutResult()
 void Ytdp_Download::watch()
 {
     while (status() == DownloadStatus::Downloading) {
-        waitFor(1.0, [this] { return status() != DownloadStatus::Downloading || child_ended_.load(); });
+        control_.waitFor(1.0, [this] { return status() != DownloadStatus::Downloading || child_ended_.load(); });
         // Read before the row: what the worker wrote before it ended is then seen.
         const bool ended = child_ended_.load();
         refreshFromRow();
@@ -282,7 +255,7 @@ void Ytdp_Download::watch()
         sendToLog(u"Download stopped. - GID: "_s + gid_, u"DOWNLOADS");
         break;
     default:
-        transition(DownloadStatus::Error);
+        control_.transition(DownloadStatus::Error);
         sendToLog(u"Download Error - GID: "_s + gid_, u"DOWNLOAD ERROR");
         break;
     }
@@ -311,56 +284,6 @@ void Ytdp_Download::close()
         end_time_watcher_.join();
     sendToLog(u"Media downloader is closed! - GID: "_s + gid_, u"DOWNLOADS");
     close_status_ = true;
-}
-
-bool Ytdp_Download::isActive() const
-{
-    const DownloadStatus s = download_status_.load();
-    return s == DownloadStatus::Downloading || s == DownloadStatus::Paused;
-}
-
-void Ytdp_Download::waitFor(double seconds, const std::function<bool()> &done) const
-{
-    std::unique_lock lock(wake_mutex_);
-    wake_.wait_for(lock, std::chrono::duration<double>(seconds), done);
-}
-
-void Ytdp_Download::wakeUp() const
-{
-    const std::lock_guard lock(wake_mutex_);
-    wake_.notify_all();
-}
-
-int Ytdp_Download::currentMinute() const
-{
-    const QTime now = clock_();
-    return now.hour() * 60 + now.minute();
-}
-
-void Ytdp_Download::waitForStartTime()
-{
-    const auto start = minuteOfDay(start_time_);
-    while (start && currentMinute() != *start && status() == DownloadStatus::Scheduled)
-        waitFor(2.1, [this] { return status() != DownloadStatus::Scheduled; });
-}
-
-void Ytdp_Download::endTimeWatcher()
-{
-    sendToLog(u"End time is activated: "_s + end_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
-    const auto end = minuteOfDay(end_time_);
-    if (!end)
-        return;
-    while (currentMinute() != *end && isActive())
-        waitFor(2.1, [this] { return !isActive(); });
-    if (!isActive())
-        return;
-    sendToLog(u"Time is up! - GID:"_s + gid_, u"DOWNLOADS");
-    downloadStop();
-    try {
-        host_.database().setDefaultGidInAddlinkTable(gid_, false, true);
-    } catch (const std::exception &e) {
-        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-    }
 }
 
 }  // namespace zdm

@@ -11,7 +11,7 @@
 // "complete" is taken from the row only once the worker has ended well:
 // yt-dlp reports "finished" before it tidies the file up.
 
-#include "engine/download.h"
+#include "engine/session_control.h"
 #include "engine/download_session.h"
 #include "media/process_group.h"
 #include "media/ytdlp_options.h"
@@ -21,7 +21,6 @@
 #include <QTime>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -58,16 +57,14 @@ public:
     bool closeStatus() const override { return close_status_.load(); }
 
     // Lets tests put the clock on the minute they need.
-    void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QTime()> clock) { control_.setClock(std::move(clock)); }
 
-    DownloadStatus status() const { return download_status_.load(); }
+    DownloadStatus status() const { return control_.status(); }
     QString filePath() const;
     // The media worker's process ID while it runs, else -1.
     pid_t childPid() const { return child_.pid(); }
 
 private:
-    // Moves the status when allowedMove() lets it; false otherwise.
-    bool transition(DownloadStatus to) const;
     void writeRow(const Record &row) const;
     // Copies the progress row into the members (the status as far as it
     // may move).
@@ -77,12 +74,6 @@ private:
     void childEndedWithoutResult();
     void watch();
     void close();
-    void waitForStartTime();
-    void endTimeWatcher();
-    bool isActive() const;
-    void waitFor(double seconds, const std::function<bool()> &done) const;
-    void wakeUp() const;
-    int currentMinute() const;
 
     SessionHost &host_;
     const Record record_;
@@ -100,19 +91,14 @@ private:
     ProcessGroupRun::Outcome child_outcome_;
     QString child_last_line_;  // the worker's last line on standard error
 
-    // Written by start, tellStatus (from the row) and downloadStop.
-    mutable std::atomic<DownloadStatus> download_status_{DownloadStatus::Waiting};
+    // The status: moved by start, tellStatus (from the row) and downloadStop.
+    mutable SessionControl control_;
     std::atomic<bool> child_ended_{false};
     std::atomic<bool> close_status_{false};
     ProcessGroupRun child_;
 
-    mutable std::mutex wake_mutex_;
-    mutable std::condition_variable wake_;
-
     std::jthread child_runner_;
     std::jthread end_time_watcher_;  // the watcher list: the end-time watcher, when there is an end time
-
-    std::function<QTime()> clock_ = [] { return QTime::currentTime(); };
 };
 
 }  // namespace zdm

@@ -4,12 +4,10 @@
 // DownloadLink thread, and (when asked) the status polling that hands each
 // part's status to its job.
 
+#include "../engine/engine_test_host.h"
 #include "engine/download_link.h"
 #include "media/video_finder.h"
 #include "media/ytdp_download.h"
-#include "storage/credential_store.h"
-#include "storage/data_base.h"
-#include "test_env.h"
 
 #include <QStringList>
 
@@ -23,13 +21,7 @@ namespace zdm::test {
 
 class MediaTestHost final : public MediaJobHost {
 public:
-    MediaTestHost()
-        : database_(makeScratchDir(QStringLiteral("db")) + QStringLiteral("/zelvaronix.db"),
-                    std::make_shared<CredentialStore>(CredentialStore::Backend::EncryptedFile))
-    {
-        database_.createTables();
-        temp_.createTables();
-    }
+    MediaTestHost() = default;
     ~MediaTestHost() override
     {
         const std::lock_guard lock(mutex_);
@@ -39,8 +31,8 @@ public:
             entry.link->wait();
     }
 
-    ZelvaronixDB &database() override { return database_; }
-    TempDB &tempDatabase() override { return temp_; }
+    ZelvaronixDB &database() override { return engine_.database(); }
+    TempDB &tempDatabase() override { return engine_.tempDatabase(); }
     void registerThread(QThread *) override {}
     void notifySend(const QString &, const QString &, int, const QString &) override {}
 
@@ -122,13 +114,13 @@ public:
     {
         const QString gid = text(record, QStringLiteral("gid"));
         const QString out = text(record, QStringLiteral("out"));
-        database_.insertInDownloadTable({Record{{QStringLiteral("gid"), gid},
+        database().insertInDownloadTable({Record{{QStringLiteral("gid"), gid},
                                                 {QStringLiteral("file_name"), QStringLiteral("***")},
                                                 {QStringLiteral("status"), QStringLiteral("waiting")},
                                                 {QStringLiteral("link"), text(record, QStringLiteral("link"))},
                                                 {QStringLiteral("category"), category}}});
-        database_.insertInAddLinkTable({record});
-        database_.insertInVideoFinderTable2(Record{{QStringLiteral("gid"), gid},
+        database().insertInAddLinkTable({record});
+        database().insertInVideoFinderTable2(Record{{QStringLiteral("gid"), gid},
                                                    {QStringLiteral("download_status"), QStringLiteral("waiting")},
                                                    {QStringLiteral("file_name"), out.isEmpty() ? QStringLiteral("***") : out},
                                                    {QStringLiteral("eta"), QStringLiteral("0")},
@@ -152,7 +144,7 @@ public:
                          {QStringLiteral("muxing_status"), QStringLiteral("no")},
                          {QStringLiteral("checking"), QStringLiteral("no")},
                          {QStringLiteral("download_path"), text(video, QStringLiteral("download_path"))}};
-        database_.insertInVideoFinderTable({job});
+        database().insertInVideoFinderTable({job});
         return job;
     }
 
@@ -163,8 +155,7 @@ private:
         std::unique_ptr<DownloadLink> link;
         bool removed = false;  // no longer polled
     };
-    ZelvaronixDB database_;
-    TempDB temp_;
+    EngineTestHost engine_;  // the databases
     mutable std::mutex mutex_;
     std::vector<Entry> sessions_;
     QStringList started_;

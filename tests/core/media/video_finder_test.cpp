@@ -9,6 +9,7 @@
 
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -192,6 +193,11 @@ TEST_F(VideoFinderTest, AJobInAQueueOnlyWaitsForTheQueuesDownloads)
     }
     VideoFinder finder(job, host);
     completions.follow(finder);
+    // The main window receives the record on its own thread.
+    QObject window;
+    QList<Record> received;
+    QObject::connect(&finder, &VideoFinder::VIDEOFINDERCOMPLETED, &window,
+                     [&received](const Record &record) { received << record; }, Qt::QueuedConnection);
     finder.start();
     ASSERT_TRUE(test::waitUntil([&] { return finder.checking(); }, 5000));
     std::this_thread::sleep_for(1200ms);
@@ -204,6 +210,9 @@ TEST_F(VideoFinderTest, AJobInAQueueOnlyWaitsForTheQueuesDownloads)
 
     EXPECT_TRUE(host.started().isEmpty());
     ASSERT_EQ(completions.all().size(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first(), completions.all().first());
     EXPECT_EQ(completions.all().first().value(u"error"_s), kMuxingNoError);
     EXPECT_EQ(completions.all().first().value(u"category"_s), u"Queue1"_s);
     EXPECT_EQ(streamKinds(folder + u"/q_video_1.mp4"_s), (QStringList{u"audio"_s, u"video"_s}));
