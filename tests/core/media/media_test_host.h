@@ -164,12 +164,8 @@ private:
 // A request record with every field, `gid`, `link` and `folder` set.
 inline Record mediaRecord(const QString &gid, const QString &link, const QString &folder, const QString &out = QString())
 {
-    Record record;
-    for (const QString &key : addLinkFields())
-        record.insert(key, std::nullopt);
-    record[QStringLiteral("gid")] = gid;
-    record[QStringLiteral("link")] = link;
-    record[QStringLiteral("download_path")] = folder;
+    Record record = makeRecord(gid, link, folder, 1);
+    record[QStringLiteral("connections")] = std::nullopt;  // not used by media downloads
     if (!out.isEmpty())
         record[QStringLiteral("out")] = out;
     return record;
