@@ -19,61 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace zdm {
 
-QString statusText(DownloadStatus status)
-{
-    switch (status) {
-    case DownloadStatus::Waiting:
-        return u"waiting"_s;
-    case DownloadStatus::Scheduled:
-        return u"scheduled"_s;
-    case DownloadStatus::Downloading:
-        return u"downloading"_s;
-    case DownloadStatus::Paused:
-        return u"paused"_s;
-    case DownloadStatus::Stopped:
-        return u"stopped"_s;
-    case DownloadStatus::Complete:
-        return u"complete"_s;
-    case DownloadStatus::Error:
-        break;
-    }
-    return u"error"_s;
-}
-
-bool allowedMove(DownloadStatus from, DownloadStatus to)
-{
-    using S = DownloadStatus;
-    switch (from) {
-    case S::Waiting:
-        return to == S::Scheduled || to == S::Downloading || to == S::Stopped || to == S::Error;
-    case S::Scheduled:
-        return to == S::Downloading || to == S::Stopped || to == S::Error;
-    case S::Downloading:
-        return to == S::Paused || to == S::Stopped || to == S::Complete || to == S::Error;
-    case S::Paused:
-        return to == S::Downloading || to == S::Stopped || to == S::Complete || to == S::Error;
-    case S::Stopped:
-        return to == S::Complete;
-    case S::Complete:
-    case S::Error:
-        break;
-    }
-    return false;
-}
-
-std::optional<int> minuteOfDay(const QString &time_of_day)
-{
-    const QStringList parts = time_of_day.trimmed().split(u':');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool ok_hours = false, ok_minutes = false;
-    const int hours = parts[0].toInt(&ok_hours);
-    const int minutes = parts[1].toInt(&ok_minutes);
-    if (!ok_hours || !ok_minutes || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
-        return std::nullopt;
-    return hours * 60 + minutes;
-}
-
 namespace {
 
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -9,6 +9,7 @@
 #include "engine/download_session.h"
 #include "engine/http_session.h"
 #include "engine/part_table.h"
+#include "engine/session_control.h"
 
 #include <QString>
 #include <QTime>
@@ -25,16 +26,6 @@
 namespace zdm {
 
 class SessionHost;
-
-enum class DownloadStatus { Waiting, Scheduled, Downloading, Paused, Stopped, Complete, Error };
-QString statusText(DownloadStatus status);
-// The moves a session's status may make. "stopped" may still become
-// "complete" when every byte was already on disk; nothing leaves
-// "complete" or "error".
-bool allowedMove(DownloadStatus from, DownloadStatus to);
-
-// Minute of the day for an "H:M" text; no value when it is not one.
-std::optional<int> minuteOfDay(const QString &time_of_day);
 
 class Download : public DownloadSession {
 public:
@@ -63,9 +54,9 @@ public:
     void startFiles();
 
     // Lets tests put the clock on the minute they need.
-    void setClock(std::function<QTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QTime()> clock) { control_.setClock(std::move(clock)); }
 
-    DownloadStatus status() const { return download_status_.load(); }
+    DownloadStatus status() const { return control_.status(); }
     QString filePath() const;
     QString controlFilePath() const;
     std::optional<qint64> fileSize() const;
@@ -97,24 +88,21 @@ private:
     void waitWhilePaused() const;
     void sleepWhileActive(double seconds);
     // Session control (download_control.cpp).
-    void endTimeWatcher();
     void close();
     void cancelBeforeTransfer();
     void endWithoutTransfer();
-    void waitForStartTime();
     ControlData controlSnapshot() const;
-    bool isActive() const;
+    bool isActive() const { return control_.isActive(); }
     // Moves the status when allowedMove() lets it; false otherwise.
-    bool transition(DownloadStatus to);
+    bool transition(DownloadStatus to) { return control_.transition(to); }
     void setError(FailureKind kind, const QString &cause = QString());
     // Ends the whole download with "error": no worker goes on.
     void failDownload(FailureKind kind, const QString &cause);
     void fail(const QString &log_text, const QString &cause);
     // Sleeps up to `seconds`, or until `done` holds; checked again whenever
     // the status changes, a worker ends or a part completes.
-    void waitFor(double seconds, const std::function<bool()> &done);
-    void wakeUp();
-    int currentMinute() const;
+    void waitFor(double seconds, const std::function<bool()> &done) { control_.waitFor(seconds, done); }
+    void wakeUp() { control_.wakeUp(); }
 
     SessionHost &host_;
     Record record_;
@@ -149,7 +137,7 @@ private:
     QString download_speed_str_ = QStringLiteral("0");
     QString eta_ = QStringLiteral("0");
 
-    std::atomic<DownloadStatus> download_status_{DownloadStatus::Waiting};
+    SessionControl control_;
     std::atomic<qint64> file_size_{-1};  // -1 while unknown
     std::atomic<qint64> downloaded_size_{0};
     std::atomic<int> finished_threads_{0};
@@ -164,15 +152,11 @@ private:
 
     PartTable download_infromation_list_;
 
-    std::mutex wake_mutex_;
-    std::condition_variable wake_;
 
     std::vector<std::jthread> workers_;
     std::jthread saver_;
     std::jthread sampler_;
     std::jthread end_time_watcher_;
-
-    std::function<QTime()> clock_ = [] { return QTime::currentTime(); };
 };
 
 }  // namespace zdm

@@ -11,31 +11,9 @@
 
 #include <QFile>
 
-#include <chrono>
-
 using namespace Qt::StringLiterals;
 
 namespace zdm {
-
-bool Download::isActive() const
-{
-    const DownloadStatus s = download_status_.load();
-    return s == DownloadStatus::Downloading || s == DownloadStatus::Paused;
-}
-
-bool Download::transition(DownloadStatus to)
-{
-    // One compare-and-swap per move, so that a stop made by another thread
-    // at the same moment is never overwritten.
-    DownloadStatus current = download_status_.load();
-    while (allowedMove(current, to)) {
-        if (download_status_.compare_exchange_weak(current, to)) {
-            wakeUp();
-            return true;
-        }
-    }
-    return false;
-}
 
 void Download::failDownload(FailureKind kind, const QString &cause)
 {
@@ -44,48 +22,14 @@ void Download::failDownload(FailureKind kind, const QString &cause)
     transition(DownloadStatus::Error);
 }
 
-void Download::waitFor(double seconds, const std::function<bool()> &done)
-{
-    // `done` is checked under the lock before sleeping, so a change made
-    // just before the wait is never missed.
-    std::unique_lock lock(wake_mutex_);
-    wake_.wait_for(lock, std::chrono::duration<double>(seconds), done);
-}
-
-void Download::wakeUp()
-{
-    const std::lock_guard lock(wake_mutex_);
-    wake_.notify_all();
-}
-
-int Download::currentMinute() const
-{
-    const QTime now = clock_();
-    return now.hour() * 60 + now.minute();
-}
-
 void Download::start()
 {
     createSession();
     if (!start_time_.isEmpty())
         transition(DownloadStatus::Scheduled);
-    try {
-        host_.database().updateDownloadTable(
-            {Record{{u"gid"_s, gid_}, {u"status"_s, statusText(status())}, {u"last_try_date"_s, nowDate()}}});
-    } catch (const std::exception &e) {
-        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-    }
-    if (!start_time_.isEmpty() && status() == DownloadStatus::Scheduled) {
-        sendToLog(u"Download starts at "_s + start_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
-        waitForStartTime();
-        if (status() == DownloadStatus::Scheduled) {
-            try {
-                host_.database().setDefaultGidInAddlinkTable(gid_, true);
-            } catch (const std::exception &e) {
-                sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-            }
-        }
-    }
+    control_.recordStart(host_, gid_);
+    if (!start_time_.isEmpty())
+        control_.waitForStartTime(host_, gid_, start_time_);
     if (status() == DownloadStatus::Stopped)
         return cancelBeforeTransfer();
     getFileSize();
@@ -98,7 +42,8 @@ void Download::start()
     if (!transition(DownloadStatus::Downloading))
         return status() == DownloadStatus::Stopped ? cancelBeforeTransfer() : endWithoutTransfer();
     if (!end_time_.isEmpty())
-        end_time_watcher_ = std::jthread([this] { endTimeWatcher(); });
+        end_time_watcher_ =
+            std::jthread([this] { control_.watchEndTime(host_, gid_, end_time_, [this] { downloadStop(); }); });
     resumingSupport();
     getFileName();
     getFileTag();
@@ -132,32 +77,6 @@ void Download::endWithoutTransfer()
     session_.reset();
     sendToLog(u"zelvaronix_lib is closed!"_s, u"DOWNLOADS");
     close_status_ = true;
-}
-
-void Download::waitForStartTime()
-{
-    const auto start = minuteOfDay(start_time_);
-    while (start && currentMinute() != *start && status() == DownloadStatus::Scheduled)
-        waitFor(2.1, [this] { return status() != DownloadStatus::Scheduled; });
-}
-
-void Download::endTimeWatcher()
-{
-    sendToLog(u"End time is activated: "_s + end_time_ + u" - GID: "_s + gid_, u"DOWNLOADS");
-    const auto end = minuteOfDay(end_time_);
-    if (!end)
-        return;
-    while (currentMinute() != *end && isActive())
-        waitFor(2.1, [this] { return !isActive(); });
-    if (!isActive())
-        return;
-    sendToLog(u"Time is up! - GID:"_s + gid_, u"DOWNLOADS");
-    downloadStop();
-    try {
-        host_.database().setDefaultGidInAddlinkTable(gid_, false, true);
-    } catch (const std::exception &e) {
-        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-    }
 }
 
 void Download::close()
@@ -230,7 +149,7 @@ Record Download::tellStatus() const
         status[u"estimate_time_left"_s] = eta_ == u"0s"_s ? QString() : eta_;
     }
     status[u"error"_s] = errorMessage();
-    status[u"status"_s] = statusText(download_status_.load());
+    status[u"status"_s] = statusText(control_.status());
     status[u"size"_s] = size ? humanReadableSize(double(*size)).text() : u" "_s;
     status[u"downloaded_size"_s] = humanReadableSize(double(downloaded_size_.load())).text();
     status[u"percent"_s] = QString::number(download_percent_.load()) + u'%';

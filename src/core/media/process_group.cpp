@@ -138,7 +138,7 @@ void ProcessGroupRun::signalGroup(int signal_number)
     const std::lock_guard lock(mutex_);
     // The leader is not reaped while pid_ is set, so the group ID is still ours.
     if (pid_ > 0)
-        ::kill(-pid_, signal_number);
+        ::kill(group_ == Group::New ? -pid_ : pid_, signal_number);
 }
 
 void ProcessGroupRun::terminate()
@@ -214,8 +214,12 @@ ProcessGroupRun::Outcome ProcessGroupRun::run(const QString &program, const QStr
         sigaddset(&default_signals, signal_number);
     posix_spawnattr_setsigmask(&attributes, &empty_mask);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
-    posix_spawnattr_setpgroup(&attributes, 0);  // a new group led by the child
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (group_ == Group::New) {
+        posix_spawnattr_setpgroup(&attributes, 0);  // a new group led by the child
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
 
     pid_t child = -1;
     int spawn_error = 0;
@@ -321,7 +325,8 @@ ProcessGroupRun::Outcome ProcessGroupRun::run(const QString &program, const QStr
     {
         const std::lock_guard lock(mutex_);
         if (!reaped_elsewhere) {
-            ::kill(-child, SIGKILL);
+            if (group_ == Group::New)
+                ::kill(-child, SIGKILL);
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
         }

@@ -12,6 +12,11 @@
 // group, and SIGKILL when the group is still there after a grace period. The
 // leader is reaped only after the decision to signal it has been taken under
 // a lock, so a signal never reaches a recycled process ID.
+//
+// A program that is itself run as a group (the media worker) starts its own
+// helper in its group instead (Group::Caller): a stop of the group then
+// reaches the helper as well, and so does the SIGKILL that follows when the
+// group outlives the grace period. terminate() then signals the helper alone.
 
 #include <QByteArray>
 #include <QString>
@@ -47,7 +52,12 @@ public:
     // Time between SIGTERM and SIGKILL.
     static constexpr int kKillGraceMs = 3000;
 
-    ProcessGroupRun() = default;
+    enum class Group {
+        New,     // the program leads a new process group (the default)
+        Caller,  // the program joins the caller's process group
+    };
+
+    explicit ProcessGroupRun(Group group = Group::New) : group_(group) {}
     ProcessGroupRun(const ProcessGroupRun &) = delete;
     ProcessGroupRun &operator=(const ProcessGroupRun &) = delete;
 
@@ -69,6 +79,7 @@ public:
 private:
     void signalGroup(int signal_number);
 
+    const Group group_;
     mutable std::mutex mutex_;
     pid_t pid_ = -1;  // set while the leader is not reaped
     std::atomic<bool> terminate_requested_{false};

@@ -163,8 +163,8 @@ struct YtdlpInstance::Run {
     bool finished_reported = false;
 };
 
-YtdlpInstance::YtdlpInstance(QString program, YtdlpOptions options)
-    : program_(std::move(program)), options_(std::move(options))
+YtdlpInstance::YtdlpInstance(QString program, YtdlpOptions options, ProcessGroupRun::Group group)
+    : program_(std::move(program)), options_(std::move(options)), process_(group)
 {
 }
 

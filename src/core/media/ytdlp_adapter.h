@@ -74,7 +74,9 @@ struct YtdlpDownload {
 
 class YtdlpInstance {
 public:
-    YtdlpInstance(QString program, YtdlpOptions options);
+    // `group`: whether yt-dlp leads a process group of its own (the default)
+    // or joins the caller's (see ProcessGroupRun).
+    YtdlpInstance(QString program, YtdlpOptions options, ProcessGroupRun::Group group = ProcessGroupRun::Group::New);
     YtdlpInstance(const YtdlpInstance &) = delete;
     YtdlpInstance &operator=(const YtdlpInstance &) = delete;
 

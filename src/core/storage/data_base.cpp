@@ -143,6 +143,8 @@ ZelvaronixDB::ZelvaronixDB(const QString &file_path, std::shared_ptr<CredentialS
 
 ZelvaronixDB::~ZelvaronixDB() = default;
 
+QString ZelvaronixDB::filePath() const { return conn_->path(); }
+
 void ZelvaronixDB::createTables()
 {
     conn_->run([](SQLite::Database &db) {

@@ -217,6 +217,10 @@ public:
     // The credential store that keeps this database's passwords.
     CredentialStore &credentialStore() const { return *credentials_; }
 
+    // The database file (":memory:" for a database in memory), for a helper
+    // process that opens a connection of its own.
+    QString filePath() const;
+
 private:
     // Applies `changes` to the credential store; when it refuses them, runs
     // `undo` in a transaction of its own and rethrows.

@@ -53,6 +53,7 @@ MediaSite::MediaSite() : root_(makeScratchDir(u"media-site"_s))
     options.document_root = root_;
     options.extra_server_config =
         u"location /slow/ { alias \"%1/\"; limit_rate 64k; }\n"
+        u"location /slower/ { alias \"%1/\"; limit_rate 16k; }\n"
         u"location /hls/ { types { application/vnd.apple.mpegurl m3u8; video/mp2t ts; } }\n"
         u"location = /page.html { add_header Set-Cookie \"session=abc123; Path=/\";"
         u" add_header Set-Cookie \"pref=blue; Path=/; Max-Age=3600\"; }\n"

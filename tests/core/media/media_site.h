@@ -5,6 +5,7 @@
 //   /direct.mp4        a direct MP4 file (video and audio)
 //   /big.mp4           a larger MP4, for progress, stopping and continuing
 //   /slow/<file>       the same files at a limited rate (64 KiB/s)
+//   /slower/<file>     the same at 16 KiB/s (a fragment of /hls/v.m3u8 takes a second)
 //   /hls/master.m3u8   an HLS presentation with an audio-only, a combined
 //                      (160x90) and a video-only (320x180) stream
 //   /page.html         a web page that describes /direct.mp4 (title, duration)

@@ -1,0 +1,47 @@
+#pragma once
+// The media worker: the small program that runs one media download in a
+// process of its own, so that a stop is the end of that process.
+//
+// The session starts it with an argument list that names only the download
+// and the database ("--gid", "--database"); everything else, the secrets
+// among it, reaches it as a JSON job on standard input. The worker writes
+// every progress report into the download's progress row through its own
+// database connection; a failure writes the status "error" and the message.
+
+#include "media/ytdlp_options.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zdm {
+
+inline constexpr const char *kMediaWorkerName = "zelvaronix-media-worker";
+
+// What the worker downloads and how: the yt-dlp program, the link and the
+// options (the logger and the progress callback are the worker's own).
+struct MediaWorkerJob {
+    QString program;
+    QString link;
+    YtdlpOptions options;
+};
+
+QByteArray encodeMediaWorkerJob(const MediaWorkerJob &job);
+// No value, and `error` set, when the text is not a job.
+std::optional<MediaWorkerJob> decodeMediaWorkerJob(const QByteArray &json, QString *error = nullptr);
+
+// The worker's command line after its name.
+QStringList mediaWorkerArguments(const QString &gid, const QString &database_path);
+
+// Why the worker must not let yt-dlp write `output_path`: the file, or the
+// partial file beside it (".part"), is a symbolic link, not a regular file,
+// or someone else's. Empty when nothing stands in the way.
+QString mediaOutputRefusal(const QString &output_path);
+
+// The worker beside the running program (the build tree, a package or an
+// installation keep the two in one folder).
+QString mediaWorkerProgram();
+
+}  // namespace zdm
