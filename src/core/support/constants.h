@@ -38,6 +38,10 @@ namespace Version {
 inline const QString version_str = QStringLiteral(ZDM_VERSION);
 }  // namespace Version
 
+// The application's reverse-domain identifier: its desktop file name, icon
+// name and organisation name.
+inline const QString kApplicationId = QStringLiteral("com.zelvaronix.ZelvaronixDM");
+
 // The upper-case spellings used throughout the program.
 namespace OS = Os;
 namespace BROWSER = Browser;
