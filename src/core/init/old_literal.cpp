@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace zdm::old_format {
 
@@ -13,11 +14,16 @@ const Literal *Literal::find(std::string_view key) const
     const Map *entries = map();
     if (!entries)
         return nullptr;
-    for (const auto &[name, entry] : *entries) {
-        if (name == key)
-            return &entry;
+    for (const MapEntry &entry : *entries) {
+        if (entry.key == key)
+            return &entry.value;
     }
     return nullptr;
+}
+
+bool Literal::operator==(const Literal &other) const
+{
+    return value == other.value;
 }
 
 namespace {
@@ -179,13 +185,13 @@ private:
             expect(':', "':'");
             skipBlanks();
             Literal entry = value(depth + 1);
-            for (auto &[name, existing] : entries) {
-                if (name == key) {
-                    existing = std::move(entry);
+            for (MapEntry &existing : entries) {
+                if (existing.key == key) {
+                    existing.value = std::move(entry);
                     return;
                 }
             }
-            entries.emplace_back(std::move(key), std::move(entry));
+            entries.push_back(MapEntry{std::move(key), std::move(entry)});
         });
         return entries;
     }

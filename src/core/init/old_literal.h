@@ -17,17 +17,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace zdm::old_format {
 
 struct Literal;
+struct MapEntry;
 using List = std::vector<Literal>;
 // Entries in the order written; a key written twice keeps its last value
 // at its first place.
-using Map = std::vector<std::pair<std::string, Literal>>;
+using Map = std::vector<MapEntry>;
 
 struct None {
     bool operator==(const None &) const = default;
@@ -43,7 +43,14 @@ struct Literal {
     // The value of `key` in a map; null when this is no map or has no such key.
     const Literal *find(std::string_view key) const;
 
-    bool operator==(const Literal &) const = default;
+    // Defined where Literal is complete: comparing needs its nested types.
+    bool operator==(const Literal &other) const;
+};
+
+struct MapEntry {
+    std::string key;
+    Literal value;
+    bool operator==(const MapEntry &) const = default;
 };
 
 // Deeper nesting than this is refused.
