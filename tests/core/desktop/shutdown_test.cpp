@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -121,7 +122,9 @@ TEST_P(ShutDownRows, WaitsForTheWorkThenRunsTheCommandAfter20Seconds)
         return true;
     };
 
-    shutDown(host_, row.gid, row.category, kPassword, waits.sleep());
+    // Callers run it on a thread of their own.
+    std::thread waiter([&] { shutDown(host_, row.gid, row.category, kPassword, waits.sleep()); });
+    waiter.join();
 
     EXPECT_EQ(waits.asked, (QList<std::chrono::milliseconds>{5s, 5s, 20s}));
     EXPECT_EQ(sudoCalls(), (QList<QStringList>{{u"-S"_s, u"poweroff"_s}}));

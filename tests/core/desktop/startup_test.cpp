@@ -27,24 +27,9 @@ ExecPath programAt(const QString &path)
     return exec;
 }
 
-int modeOf(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
-
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
-
 TEST(StartUp, TheDesktopEntryHasItsLinesInOrderAndItsModes)
 {
-    const Umask strict(077);  // the modes are set, not left to the umask
+    const ScopedUmask strict(077);  // the modes are set, not left to the umask
     const QString home = makeScratchDir(u"home"_s);
     const StartUpSetup linux_setup{Os::LINUX, home};
     const ExecPath exec = programAt(u"/opt/my apps/zelvaronix"_s);
@@ -72,8 +57,8 @@ TEST(StartUp, TheDesktopEntryHasItsLinesInOrderAndItsModes)
         u"StartupWMClass=zelvaronix-download-Manager"_s,
     };
     EXPECT_EQ(QString::fromUtf8(readFile(path)), expected.join(u'\n') + u'\n');
-    EXPECT_EQ(modeOf(path), 0644);
-    EXPECT_EQ(modeOf(home + u"/.config/autostart"_s), 0755);
+    EXPECT_EQ(fileMode(path), 0644);
+    EXPECT_EQ(fileMode(home + u"/.config/autostart"_s), 0755);
 
     removeStartUpFor(linux_setup);
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -91,7 +76,7 @@ TEST(StartUp, AnExistingAutostartFolderKeepsItsMode)
 
     ASSERT_TRUE(addStartUpFor(setup, programAt(u"/usr/local/bin/zelvaronix"_s)));
 
-    EXPECT_EQ(modeOf(folder), 0700);
+    EXPECT_EQ(fileMode(folder), 0700);
     EXPECT_TRUE(readFile(folder + u"/zelvaronix.desktop"_s).contains("Exec=/usr/local/bin/zelvaronix --tray\n"));
 }
 

@@ -10,20 +10,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-
 namespace zdm::test {
 namespace {
 
 const QString kGid = u"0123456789abcdef"_s;
 
 QVariantMap defaults() { return returnDefaultSettings(QStringList()); }
-
-int modeOf(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
-}
 
 class Initialization : public ::testing::Test {
 protected:
@@ -53,12 +45,12 @@ TEST_F(Initialization, AFreshUserEndsWithEverythingInPlace)
 {
     initialize(defaults());
 
-    EXPECT_EQ(modeOf(determineConfigFolder()), 0700);
-    EXPECT_EQ(modeOf(scratchFolder()), 0700);
+    EXPECT_EQ(fileMode(determineConfigFolder()), 0700);
+    EXPECT_EQ(fileMode(scratchFolder()), 0700);
     for (const char *log : {kInitializationLogFile, kDownloadsLogFile, kErrorsLogFile}) {
         const QStringList lines = logLines(log);
         expectBanner(lines, 0, true);
-        EXPECT_EQ(modeOf(configPath(QString::fromLatin1(log))), 0600);
+        EXPECT_EQ(fileMode(configPath(QString::fromLatin1(log))), 0600);
     }
     // Nothing went wrong and nothing was downloaded.
     EXPECT_EQ(logLines(kErrorsLogFile).size(), 2);

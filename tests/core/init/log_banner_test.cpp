@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using namespace Qt::StringLiterals;
 
 namespace zdm::test {
@@ -68,9 +66,7 @@ TEST(LogBanner, WritesIntoTheFileItselfAndCreatesAMissingOne)
     const QString missing = folder + u"/new.log"_s;
     ASSERT_TRUE(writeLogBanner(missing, kStart));
     EXPECT_EQ(readFile(missing), kSeparator + kBanner);
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(missing).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(fileMode(missing), 0600);
 
     // A writer that holds the log open keeps appending after the cut.
     const QString path = writeFile(folder + u"/long.log"_s, numberedLines(300));
