@@ -41,6 +41,17 @@ void openOldFile(QFile &file)
         fail(u"Cannot read "_s + file.fileName() + u": "_s + file.errorString());
 }
 
+// The next line of an old file without its line feed.
+QByteArray readOldLine(QFile &file)
+{
+    QByteArray line = file.readLine(kMaxLineBytes);
+    if (line.endsWith('\n'))
+        line.chop(1);
+    else if (!file.atEnd())
+        fail(u"A line too long in "_s + file.fileName());
+    return line;
+}
+
 // The names listed in a file, one per line, blanks around them removed and
 // empty lines skipped.
 QStringList readNames(const QString &path)
@@ -49,10 +60,7 @@ QStringList readNames(const QString &path)
     openOldFile(file);
     QStringList names;
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine(kMaxLineBytes);
-        if (line.size() >= kMaxLineBytes)
-            fail(u"A line too long in "_s + path);
-        const QString name = QString::fromUtf8(line).trimmed();
+        const QString name = QString::fromUtf8(readOldLine(file)).trimmed();
         if (!name.isEmpty())
             names << name;
     }
@@ -148,11 +156,7 @@ old_format::List readList(const QString &file_path)
 {
     QFile file(file_path);
     openOldFile(file);
-    QByteArray line = file.readLine(kMaxLineBytes);
-    if (line.size() >= kMaxLineBytes)
-        fail(u"The first line of "_s + file_path + u" is too long"_s);
-    if (line.endsWith('\n'))
-        line.chop(1);
+    const QByteArray line = readOldLine(file);
     const old_format::ParseResult parsed = old_format::parseLiteral(std::string_view(line.constData(), line.size()));
     if (!parsed.literal)
         fail(u"Cannot read "_s + file_path + u": "_s + QString::fromStdString(parsed.error));
