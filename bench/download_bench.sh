@@ -17,6 +17,7 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 
 head -c $((1024 * 1024 * 1024)) /dev/urandom > "$WORK/www/1g.bin"
 head -c $((256 * 1024 * 1024)) /dev/urandom > "$WORK/www/256m.bin"
+head -c $((24 * 1024 * 1024)) /dev/urandom > "$WORK/www/24m.bin"
 
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null \
        || echo 18080)
@@ -29,6 +30,13 @@ pid $WORK/nginx.pid;
 error_log $WORK/logs/error.log;
 events { worker_connections 1024; }
 http {
+  # One slow connection: an answer that starts at the first byte (a Range
+  # from 0, or none) is sent at 64 KiB/s; every other range at full speed.
+  map \$http_range \$first_byte_rate {
+    "" 64k;
+    "~^bytes=0-" 64k;
+    default 0;
+  }
   access_log off;
   sendfile on;
   client_body_temp_path $WORK/logs;
@@ -40,6 +48,7 @@ http {
     listen 127.0.0.1:$PORT;
     root $WORK/www;
     location /throttled/ { alias $WORK/www/; limit_rate 2m; }
+    location /slowstart/ { alias $WORK/www/; limit_rate \$first_byte_rate; }
   }
 }
 CONF
@@ -59,10 +68,10 @@ run_tool() {  # tool url name
   local tool=$1 url=$2 name=$3
   rm -rf "$WORK/out"/*
   case $tool in
-    zelvaronix-get) measure "$GET" -q -n 64 -d "$WORK/out" -o "$name" "$url" ;;
+    zelvaronix-get) measure "$GET" -q -n "${CONNECTIONS:-64}" -d "$WORK/out" -o "$name" "$url" ;;
     aria2c) measure aria2c -q -x16 -s16 -k1M --file-allocation=falloc --allow-overwrite=true \
               -d "$WORK/out" -o "$name" "$url" ;;
-    axel) measure axel -q -n 64 -o "$WORK/out/$name" "$url" ;;
+    axel) measure axel -q -n "${CONNECTIONS:-64}" -o "$WORK/out/$name" "$url" ;;
     curl) measure curl -s -o "$WORK/out/$name" "$url" ;;
   esac
 }
@@ -104,6 +113,8 @@ report() {  # title url name tools...
 echo "## Segmented download against aria2c, axel and curl"
 echo
 echo "Machine: $(nproc) cores, $(uname -sr); nginx on 127.0.0.1; $(date -u +%Y-%m-%d)."
+CONNECTIONS=16 report "24 MiB, the connection that starts at byte 0 limited to 64 KiB/s, 16 connections" \
+  "$BASE/slowstart/24m.bin" 24m.bin zelvaronix-get aria2c axel
 report "1 GiB, each connection limited to 2 MiB/s" "$BASE/throttled/1g.bin" 1g.bin zelvaronix-get aria2c axel
 report "1 GiB, unthrottled" "$BASE/1g.bin" 1g.bin zelvaronix-get aria2c axel curl
 report "256 MiB, unthrottled" "$BASE/256m.bin" 256m.bin zelvaronix-get aria2c axel curl

@@ -11,7 +11,8 @@ target_compile_definitions(zdm_flags INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_FOREACH
   QT_NO_KEYWORDS
-  ZDM_VERSION="${PROJECT_VERSION}")
+  ZDM_VERSION="${PROJECT_VERSION}"
+  ZDM_APPLICATION_ID="${ZDM_APPLICATION_ID}")
 
 if(MSVC)
   target_compile_options(zdm_flags INTERFACE /W4 /permissive- /utf-8)

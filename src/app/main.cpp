@@ -2,6 +2,7 @@
 
 #include "settings/settings.h"
 #include "forms/style_defaults.h"
+#include "resources/resources.h"
 #include "support/constants.h"
 #include "support/logger.h"
 #include "support/useful_tools.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
+    zdm::gui::registerResources();
     QApplication::setApplicationName(QStringLiteral("ZelvaronixDM"));
     QApplication::setApplicationVersion(zdm::Version::version_str);
 

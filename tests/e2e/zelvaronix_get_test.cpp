@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QThread>
 
@@ -36,6 +37,33 @@ qint64 missingBytes(const ControlData &control)
         missing += partEnd(control.parts, control.number_of_parts, i, *control.file_size) - slot.start - slot.downloaded;
     }
     return missing;
+}
+
+// Whether `offset` lies in bytes that the control file records as on disk.
+bool recorded(const ControlData &control, qint64 offset)
+{
+    for (int i = 0; i < control.number_of_parts; ++i) {
+        const auto &slot = control.parts[std::size_t(i)];
+        if (offset >= slot.start && offset < slot.start + slot.downloaded)
+            return true;
+    }
+    return false;
+}
+
+// A resumed run asks only for bytes the control file lacks. It may fetch a
+// little more than those: when a slow part is split, what its response had
+// already sent beyond the new end is dropped, never written.
+void expectOnlyMissingBytesAsked(const NginxServer &server, const ControlData &control)
+{
+    const qint64 missing = missingBytes(control);
+    for (const auto &entry : server.accessLog()) {
+        if (entry.method != "GET")
+            continue;
+        const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
+        EXPECT_FALSE(recorded(control, first)) << entry.range.toStdString();
+    }
+    EXPECT_GE(server.bodyBytesSent(), missing);
+    EXPECT_LE(server.bodyBytesSent(), missing + 2 * MiB);
 }
 
 TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
@@ -122,19 +150,24 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
         QThread::msleep(kill_after_ms);
         ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished(5000);
-        // The run asked for exactly what the previous control file lacked.
+        // The run asked only for what the previous control file lacked: a
+        // part's missing bytes, or the second half of them after a split.
         const auto log = server.waitForAccessLog(1);
         if (last) {
+            // Where the asked ranges may end: a part's end, or where a split
+            // of this run began a new part.
+            QSet<qint64> ends{size};
+            for (int i = 1; i < last->number_of_parts; ++i)
+                ends.insert(last->parts[std::size_t(i)].start);
+            for (const auto &entry : log)
+                ends.insert(entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong());
             for (const auto &entry : log) {
                 if (entry.method != "GET")
                     continue;
-                bool matches = false;
-                for (int i = 0; i < last->number_of_parts; ++i) {
-                    const auto &slot = last->parts[std::size_t(i)];
-                    const qint64 end = partEnd(last->parts, last->number_of_parts, i, size);
-                    matches = matches || entry.range == u"bytes=%1-%2"_s.arg(slot.start + slot.downloaded).arg(end - 1).toLatin1();
-                }
-                EXPECT_TRUE(matches) << entry.range.toStdString();
+                const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
+                const qint64 end = entry.range.mid(entry.range.indexOf('-') + 1).toLongLong() + 1;
+                EXPECT_FALSE(recorded(*last, first)) << entry.range.toStdString();
+                EXPECT_TRUE(ends.contains(end)) << entry.range.toStdString();
             }
         }
         const auto control = parseControl(readFile(control_path));
@@ -151,7 +184,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
     ASSERT_EQ(final_run.exit_code, 0) << final_run.err.toStdString();
     EXPECT_EQ(sha256OfFile(here + u"/big.iso"_s), patternSha256(33, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*last));
+    expectOnlyMissingBytesAsked(server, *last);
 }
 
 TEST(ZelvaronixGet, InterruptStopsCleanlyAndTheSameCommandResumes)
@@ -286,7 +319,7 @@ TEST(ZelvaronixGet, AWriteRefusedMidTransferKeepsTheProgressForTheNextRun)
     EXPECT_EQ(rest.out, u"complete: "_s + file_path + u'\n');
     EXPECT_EQ(sha256OfFile(file_path), patternSha256(66, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    EXPECT_EQ(server.bodyBytesSent(), missingBytes(*second));
+    expectOnlyMissingBytesAsked(server, *second);
     EXPECT_LT(missingBytes(*second), size);
 }
 

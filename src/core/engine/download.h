@@ -85,14 +85,15 @@ private:
 
     // Workers and helpers (download_workers.cpp).
     void runDownloadThreads();
-    std::optional<int> askForNewPart(int thread_number);
+    std::optional<qint64> askForNewPart(int thread_number);
+    PartTable::Split splitSlowestPart(int thread_number, qint64 &start);
     void threadHandler(int thread_number);
     void saveInfo();
     bool saveControl(bool flush_first);
     void downloadSpeed();
     void checkDownloadProgress();
     bool verifiedComplete();
-    void countPiece(int index, qint64 bytes);
+    void countPiece(qint64 part_start, qint64 bytes);
     void waitWhilePaused() const;
     void sleepWhileActive(double seconds);
     // Session control (download_control.cpp).

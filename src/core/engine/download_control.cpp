@@ -206,8 +206,8 @@ void Download::downloadPause() { transition(DownloadStatus::Paused); }
 void Download::downloadUnpause()
 {
     // Only a paused download is let go on; a waiting one starts by itself.
-    if (status() == DownloadStatus::Paused)
-        transition(DownloadStatus::Downloading);
+    if (status() == DownloadStatus::Paused && transition(DownloadStatus::Downloading))
+        download_infromation_list_.restartJudging();
 }
 
 void Download::downloadStop() { transition(DownloadStatus::Stopped); }

@@ -23,10 +23,10 @@ namespace zdm {
 // response for this very file, starting where it was asked to, is taken.
 class Download::PartWriter final : public BodySink {
 public:
-    PartWriter(Download &download, int index, qint64 first, qint64 count_from, qint64 count_to,
+    PartWriter(Download &download, qint64 part_start, qint64 first, qint64 count_from, qint64 asked_end,
                std::vector<char> &buffer)
-        : d_(download), index_(index), fd_(download.files_.output()), first_(first), count_from_(count_from),
-          count_to_(count_to), buffer_(buffer)
+        : d_(download), part_(part_start), fd_(download.files_.output()), first_(first), count_from_(count_from),
+          asked_end_(asked_end), buffer_(buffer)
     {
     }
 
@@ -64,6 +64,14 @@ public:
             if (used_ == buffer_.size() && !flush())
                 return false;
         }
+        const qint64 reached = write_offset_ + qint64(used_);
+        if (const std::optional<qint64> size = d_.fileSize()) {
+            // A part that a split shortened ends where it now ends, without
+            // waiting for a full piece; the rest of its answer is not wanted.
+            const qint64 end = d_.download_infromation_list_.noteReceived(part_, reached, *size);
+            if (end < asked_end_ && reached >= end && used_ > 0)
+                return flush();
+        }
         return true;
     }
 
@@ -98,14 +106,20 @@ private:
 
     bool flush()
     {
+        PartTable &table = d_.download_infromation_list_;
         if (!d_.isActive()) {
             stopped_ = true;
-            d_.download_infromation_list_.markStopped(index_);
+            table.markStopped(part_);
             return false;
         }
+        // The part's end is read again for every piece: a split may have
+        // moved it closer. The write and its count happen under the hold,
+        // so no split moves the end in between.
+        const auto holding = table.holdForWriting();
+        const qint64 count_to = table.range(part_, d_.fileSize()).end;
         const qint64 piece_end = write_offset_ + qint64(used_);
         const qint64 from = std::max(write_offset_, count_from_);
-        const qint64 to = std::min(piece_end, count_to_);
+        const qint64 to = std::min(piece_end, count_to);
         qint64 written = 0;
         while (from + written < to) {
             const ssize_t n = ::pwrite(fd_, buffer_.data() + (from - write_offset_) + written,
@@ -121,13 +135,13 @@ private:
         if (written > 0) {
             count_from_ += written;
             counted_ += written;
-            d_.countPiece(index_, written);
+            d_.countPiece(part_, written);
         }
         write_offset_ = piece_end;
         used_ = 0;
         if (write_errno_ != 0)
             return false;
-        if (count_from_ >= count_to_) {
+        if (count_from_ >= count_to) {
             complete_ = true;  // the part has all its bytes; more of the body is not wanted
             d_.wakeUp();       // the progress watch may find the file complete
             return false;
@@ -140,11 +154,11 @@ private:
     }
 
     Download &d_;
-    const int index_;
+    const qint64 part_;  // the part's start, which names it
     const int fd_;
     const qint64 first_;
     qint64 count_from_;
-    const qint64 count_to_;
+    const qint64 asked_end_;  // where the part ended when its request was made
     std::vector<char> &buffer_;
     std::size_t used_ = 0;
     qint64 write_offset_ = 0;
@@ -156,9 +170,9 @@ private:
     QString refuse_reason_;
 };
 
-void Download::countPiece(int index, qint64 bytes)
+void Download::countPiece(qint64 part_start, qint64 bytes)
 {
-    download_infromation_list_.count(index, bytes);
+    download_infromation_list_.count(part_start, bytes);
     downloaded_size_ += bytes;
 }
 
@@ -202,23 +216,49 @@ void Download::runDownloadThreads()
     }
 }
 
-std::optional<int> Download::askForNewPart(int thread_number)
+std::optional<qint64> Download::askForNewPart(int thread_number)
 {
     // Claims take turns. A worker that finds another one claiming backs off
     // for a random 1 to 3 seconds (cut short when the status changes).
-    int index = -1;
+    // When nothing is left to claim, the worker takes the second half of
+    // the part that would hold the download back longest, or waits while
+    // such a part may still appear.
     while (isActive()) {
-        switch (download_infromation_list_.claim(max_tries_, thread_number, index)) {
+        qint64 start = 0;
+        switch (download_infromation_list_.claim(max_tries_, thread_number, start)) {
         case PartTable::Claim::Taken:
-            return index;
-        case PartTable::Claim::None:
-            return std::nullopt;
+            return start;
         case PartTable::Claim::Busy:
             waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive(); });
+            continue;
+        case PartTable::Claim::None:
+            break;
+        }
+        if (status() == DownloadStatus::Paused) {
+            // Nothing is split while paused: no new connection opens.
+            waitFor(0.25, [this] { return status() != DownloadStatus::Paused; });
+            continue;
+        }
+        switch (splitSlowestPart(thread_number, start)) {
+        case PartTable::Split::Taken:
+            return start;
+        case PartTable::Split::Never:
+            return std::nullopt;
+        case PartTable::Split::Later:
+            waitFor(0.25, [this] { return !isActive(); });
             break;
         }
     }
     return std::nullopt;
+}
+
+PartTable::Split Download::splitSlowestPart(int thread_number, qint64 &start)
+{
+    // Only byte ranges of a file of known size can be split.
+    const std::optional<qint64> size = fileSize();
+    if (!resuming_suppurt_ || !size)
+        return PartTable::Split::Never;
+    return download_infromation_list_.split(thread_number, *size, SplitRules{}, start);
 }
 
 void Download::threadHandler(int thread_number)
@@ -229,9 +269,9 @@ void Download::threadHandler(int thread_number)
         const std::optional<int> claimed = askForNewPart(thread_number);
         if (!claimed)
             break;
-        const int index = *claimed;
+        const qint64 part = *claimed;
         const std::optional<qint64> size = fileSize();
-        const PartRange range = download_infromation_list_.range(index, size);
+        const PartRange range = download_infromation_list_.range(part, size);
         const qint64 count_from = range.start + range.downloaded;
         FailureKind kind = FailureKind::None;
         QString why;
@@ -239,7 +279,7 @@ void Download::threadHandler(int thread_number)
         bool finished_body = false;
         if (count_from < range.end) {
             const qint64 first = resuming_suppurt_ ? count_from : 0;
-            PartWriter writer(*this, index, first, count_from, range.end, buffer);
+            PartWriter writer(*this, part, first, count_from, range.end, buffer);
             const TransferResult result =
                 transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
             writer.finish();
@@ -263,7 +303,7 @@ void Download::threadHandler(int thread_number)
             setError(kind, why);
             sendToLog(failureKindText(kind) + u" - "_s + why + u" - GID: "_s + gid_, u"ERROR");
         }
-        const PartState state = download_infromation_list_.release(index, size, finished_body, counted);
+        const PartState state = download_infromation_list_.release(part, size, finished_body, counted);
         if (!size && state == PartState::Complete)
             file_size_ = downloaded_size_.load();
     }

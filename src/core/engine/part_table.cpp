@@ -96,7 +96,7 @@ void PartTable::reset(const PartLayout &layout)
     const std::lock_guard lock(mutex_);
     parts_ = layout.parts;
     number_of_parts_ = layout.number_of_parts;
-    part_thread_dict_.fill(-1);
+    part_thread_dict_.fill(Hold{});
 }
 
 qint64 PartTable::resume(const PartSlots &parts, int number_of_parts)
@@ -104,7 +104,7 @@ qint64 PartTable::resume(const PartSlots &parts, int number_of_parts)
     const std::lock_guard lock(mutex_);
     parts_ = parts;
     number_of_parts_ = number_of_parts;
-    part_thread_dict_.fill(-1);
+    part_thread_dict_.fill(Hold{});
     qint64 downloaded = 0;
     for (int i = 0; i < kPartSlots; ++i) {
         PartSlot &slot = parts_[static_cast<std::size_t>(i)];
@@ -124,7 +124,16 @@ bool PartTable::claimable(const PartSlot &slot, int max_tries)
     return slot.state != PartState::Downloading && slot.state != PartState::Complete && slot.tries != max_tries;
 }
 
-PartTable::Claim PartTable::claim(int max_tries, int worker, int &index)
+int PartTable::indexOf(qint64 start) const
+{
+    for (int i = 0; i < number_of_parts_; ++i) {
+        if (parts_[static_cast<std::size_t>(i)].start == start)
+            return i;
+    }
+    return -1;
+}
+
+PartTable::Claim PartTable::claim(int max_tries, int worker, qint64 &start, Clock::time_point now)
 {
     const std::unique_lock claiming(claim_mutex_, std::try_to_lock);
     if (!claiming.owns_lock())
@@ -135,8 +144,8 @@ PartTable::Claim PartTable::claim(int max_tries, int worker, int &index)
         if (claimable(slot, max_tries)) {
             slot.state = PartState::Downloading;
             slot.tries += 1;
-            part_thread_dict_[static_cast<std::size_t>(i)] = worker;
-            index = i;
+            part_thread_dict_[static_cast<std::size_t>(i)] = Hold{worker, now, slot.start + slot.downloaded, 0};
+            start = slot.start;
             return Claim::Taken;
         }
     }
@@ -153,30 +162,143 @@ bool PartTable::hasClaimable(int max_tries) const
     return false;
 }
 
-PartRange PartTable::range(int index, std::optional<qint64> file_size) const
+bool PartTable::freeSlot(qint64 file_size)
+{
+    // Two neighbours that are both complete become one part: the table
+    // still tiles the file, and a slot is free for a new part.
+    for (int i = 0; i + 1 < number_of_parts_; ++i) {
+        PartSlot &left = parts_[static_cast<std::size_t>(i)];
+        const PartSlot &right = parts_[static_cast<std::size_t>(i + 1)];
+        if (left.state != PartState::Complete || right.state != PartState::Complete)
+            continue;
+        left.downloaded += right.downloaded;
+        for (int j = i + 1; j + 1 < kPartSlots; ++j) {
+            parts_[static_cast<std::size_t>(j)] = parts_[static_cast<std::size_t>(j + 1)];
+            part_thread_dict_[static_cast<std::size_t>(j)] = part_thread_dict_[static_cast<std::size_t>(j + 1)];
+        }
+        parts_[kPartSlots - 1] = PartSlot{file_size, 0, PartState::Complete, -1};
+        part_thread_dict_[kPartSlots - 1] = Hold{};
+        number_of_parts_ -= 1;
+        return true;
+    }
+    return false;
+}
+
+PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
+                                  Clock::time_point now)
+{
+    // No write is under way while a part's end moves.
+    const std::unique_lock splitting(split_mutex_);
+    const std::lock_guard lock(mutex_);
+    // The held part with the most time left at its own speed, among those
+    // that have been held long enough to be judged and still lack enough.
+    bool may_come = false;
+    const auto slowestPart = [&] {
+        int slowest = -1;
+        double most_left = rules.min_seconds_left;
+        for (int i = 0; i < number_of_parts_; ++i) {
+            const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+            const Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
+            if (slot.state != PartState::Downloading || hold.worker < 0)
+                continue;
+            const qint64 reached = std::max(slot.start + slot.downloaded, hold.received);
+            const qint64 left = partEnd(parts_, number_of_parts_, i, file_size) - reached;
+            if (left < rules.margin + 2 * rules.min_new_part)
+                continue;  // nearly done: a new connection would not pay
+            may_come = true;
+            const double held = std::chrono::duration<double>(now - hold.since).count();
+            if (held < rules.judge_after_seconds)
+                continue;
+            const qint64 came = reached - hold.origin;
+            const double seconds_left =
+                came > 0 ? double(left) * held / double(came) : std::numeric_limits<double>::infinity();
+            if (seconds_left > most_left) {
+                most_left = seconds_left;
+                slowest = i;
+            }
+        }
+        return slowest;
+    };
+    int slowest = slowestPart();
+    if (slowest < 0)
+        return may_come ? Split::Later : Split::Never;
+    if (number_of_parts_ == kPartSlots) {
+        if (!freeSlot(file_size))
+            return Split::Later;
+        slowest = slowestPart();  // the indices moved
+        if (slowest < 0)
+            return Split::Later;
+    }
+    const PartSlot &held = parts_[static_cast<std::size_t>(slowest)];
+    const qint64 reached = std::max(held.start + held.downloaded, part_thread_dict_[std::size_t(slowest)].received);
+    const qint64 end = partEnd(parts_, number_of_parts_, slowest, file_size);
+    // The holder keeps the first half of what it still lacks, and never
+    // less than the margin ahead of what its response has brought.
+    const qint64 at = std::max(reached + rules.margin, reached + (end - reached) / 2);
+    for (int j = kPartSlots - 1; j > slowest + 1; --j) {
+        parts_[static_cast<std::size_t>(j)] = parts_[static_cast<std::size_t>(j - 1)];
+        part_thread_dict_[static_cast<std::size_t>(j)] = part_thread_dict_[static_cast<std::size_t>(j - 1)];
+    }
+    parts_[static_cast<std::size_t>(slowest + 1)] = PartSlot{at, 0, PartState::Downloading, 0};
+    part_thread_dict_[static_cast<std::size_t>(slowest + 1)] = Hold{worker, now, at, 0};
+    number_of_parts_ += 1;
+    start = at;
+    return Split::Taken;
+}
+
+void PartTable::restartJudging(Clock::time_point now)
 {
     const std::lock_guard lock(mutex_);
+    for (int i = 0; i < number_of_parts_; ++i) {
+        Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
+        const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+        hold.since = now;
+        hold.origin = std::max(slot.start + slot.downloaded, hold.received);
+    }
+}
+
+PartRange PartTable::range(qint64 start, std::optional<qint64> file_size) const
+{
+    const std::lock_guard lock(mutex_);
+    const int index = indexOf(start);
+    if (index < 0)
+        return PartRange{start, 0, start};
     const PartSlot &slot = parts_[static_cast<std::size_t>(index)];
     const qint64 end = file_size ? partEnd(parts_, number_of_parts_, index, *file_size)
                                  : std::numeric_limits<qint64>::max();
     return PartRange{slot.start, slot.downloaded, end};
 }
 
-void PartTable::count(int index, qint64 bytes)
+qint64 PartTable::noteReceived(qint64 start, qint64 offset, qint64 file_size)
 {
     const std::lock_guard lock(mutex_);
-    parts_[static_cast<std::size_t>(index)].downloaded += bytes;
+    const int index = indexOf(start);
+    if (index < 0)
+        return start;
+    part_thread_dict_[static_cast<std::size_t>(index)].received = offset;
+    return partEnd(parts_, number_of_parts_, index, file_size);
 }
 
-void PartTable::markStopped(int index)
+void PartTable::count(qint64 start, qint64 bytes)
 {
     const std::lock_guard lock(mutex_);
-    parts_[static_cast<std::size_t>(index)].state = PartState::Stopped;
+    if (const int index = indexOf(start); index >= 0)
+        parts_[static_cast<std::size_t>(index)].downloaded += bytes;
 }
 
-PartState PartTable::release(int index, std::optional<qint64> file_size, bool body_finished, qint64 counted)
+void PartTable::markStopped(qint64 start)
 {
     const std::lock_guard lock(mutex_);
+    if (const int index = indexOf(start); index >= 0)
+        parts_[static_cast<std::size_t>(index)].state = PartState::Stopped;
+}
+
+PartState PartTable::release(qint64 start, std::optional<qint64> file_size, bool body_finished, qint64 counted)
+{
+    const std::lock_guard lock(mutex_);
+    const int index = indexOf(start);
+    if (index < 0)
+        return PartState::Error;
     PartSlot &slot = parts_[static_cast<std::size_t>(index)];
     if (file_size)
         slot.state = slot.start + slot.downloaded >= partEnd(parts_, number_of_parts_, index, *file_size)
@@ -187,7 +309,7 @@ PartState PartTable::release(int index, std::optional<qint64> file_size, bool bo
     // A transfer that ended early after bringing new bytes does not use up a try.
     if (slot.state == PartState::Error && counted > 0)
         slot.tries -= 1;
-    part_thread_dict_[static_cast<std::size_t>(index)] = -1;
+    part_thread_dict_[static_cast<std::size_t>(index)] = Hold{};
     return slot.state;
 }
 

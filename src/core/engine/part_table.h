@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 namespace zdm {
 
@@ -53,10 +55,22 @@ struct PartRange {
     qint64 end = 0;  // exclusive; the largest offset when the size is unknown
 };
 
+// When a held part is worth a second connection.
+struct SplitRules {
+    double min_seconds_left = 1.5;          // at the holder's own speed
+    double judge_after_seconds = 0.3;       // a part held for less is not judged yet
+    qint64 min_new_part = 32 * 1024;        // the smallest part a split hands out
+    qint64 margin = 16 * 1024;              // kept ahead of what the holder's response brought
+};
+
 // The live table, shared by the workers, the saver and the progress watch.
+// A worker knows its part by the part's start, which never changes: a split
+// inserts a slot and moves the later ones.
 class PartTable {
 public:
+    using Clock = std::chrono::steady_clock;
     enum class Claim { Taken, Busy, None };
+    enum class Split { Taken, Later, Never };
 
     // A new table; every part is held by no worker.
     void reset(const PartLayout &layout);
@@ -66,16 +80,32 @@ public:
 
     // Claims the first part that is neither held nor complete and has tries
     // left. Busy when another worker is claiming at this moment.
-    Claim claim(int max_tries, int worker, int &index);
+    Claim claim(int max_tries, int worker, qint64 &start, Clock::time_point now = Clock::now());
     bool hasClaimable(int max_tries) const;
+    // Gives the second half of the held part with the most time left to
+    // `worker`, as a new part right after it. Later: nothing to split now,
+    // but a held part may become worth it; Never: no held part ever will.
+    Split split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
+                Clock::time_point now = Clock::now());
 
-    PartRange range(int index, std::optional<qint64> file_size) const;
-    void count(int index, qint64 bytes);
-    void markStopped(int index);
+    // Forgets the speeds measured so far (after a pause, which says nothing
+    // about how fast a part comes).
+    void restartJudging(Clock::time_point now = Clock::now());
+
+    // Held while a worker writes and counts bytes of its part, so that a
+    // split never moves a part's end under a write.
+    std::shared_lock<std::shared_mutex> holdForWriting() const { return std::shared_lock(split_mutex_); }
+    PartRange range(qint64 start, std::optional<qint64> file_size) const;
+    // How far the holder's response has come (a file offset), written or
+    // still in its piece buffer: a split never gives those bytes away.
+    // Returns where the part ends now.
+    qint64 noteReceived(qint64 start, qint64 offset, qint64 file_size);
+    void count(qint64 start, qint64 bytes);
+    void markStopped(qint64 start);
     // Ends a worker's hold: "complete" when the part has all its bytes (or,
     // at an unknown size, when its body ended), else "error". A transfer
     // that brought new bytes gives its try back. Returns the new state.
-    PartState release(int index, std::optional<qint64> file_size, bool body_finished, qint64 counted);
+    PartState release(qint64 start, std::optional<qint64> file_size, bool body_finished, qint64 counted);
 
     // Whether every part has exactly its length counted and is "complete".
     bool allComplete(qint64 file_size) const;
@@ -85,13 +115,22 @@ public:
     qint64 downloaded() const;
 
 private:
+    struct Hold {
+        int worker = -1;
+        Clock::time_point since{};
+        qint64 origin = 0;    // file offset where the response began
+        qint64 received = 0;  // file offset the response has reached
+    };
     static bool claimable(const PartSlot &slot, int max_tries);
+    int indexOf(qint64 start) const;  // under mutex_
+    bool freeSlot(qint64 file_size);  // merges two complete neighbours; under mutex_
 
+    mutable std::shared_mutex split_mutex_;
     std::mutex claim_mutex_;    // held while a worker claims a part
     mutable std::mutex mutex_;  // the slots and their holders
     PartSlots parts_{};
     int number_of_parts_ = 1;
-    std::array<int, kPartSlots> part_thread_dict_{};  // the worker holding each part, or -1
+    std::array<Hold, kPartSlots> part_thread_dict_{};  // the worker holding each part
 };
 
 }  // namespace zdm

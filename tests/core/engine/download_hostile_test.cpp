@@ -6,6 +6,7 @@
 #include "fault_test_fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -303,6 +304,35 @@ TEST_F(HostileTest, AFileChangedOnDiskDuringTheRunEndsInError)
             << c.what << ": " << running.download.errorMessage().toStdString();
         EXPECT_FALSE(running.download.errorMessage().contains(u"has 4194304 bytes"_s)) << c.what;
     }
+}
+
+TEST_F(HostileTest, OneSlowConnectionDoesNotHoldTheDownloadBack)
+{
+    // The answer that starts at byte 0 comes at 64 KiB/s, every other one
+    // at full speed: the 1 MiB first part alone would take 16 seconds.
+    const qint64 size = 24 * MiB;
+    FaultRoute route = FaultRoute::pattern(size, 15);
+    route.slow_start_rate = 64 * KiB;
+    server.setRoute("/slow-start.bin", route);
+    QElapsedTimer timer;
+    timer.start();
+    auto done = run(record(u"/slow-start.bin"_s, 16));
+    const qint64 took = timer.elapsed();
+    EXPECT_EQ(done->download.status(), DownloadStatus::Complete);
+    EXPECT_EQ(firstPatternMismatch(done->download.filePath(), 15, size), -1);
+    EXPECT_LT(took, 5000);
+    EXPECT_GT(done->download.numberOfParts(), 24);  // the first part was split
+    // What the slow answer sent beyond its shortened part was never
+    // written: every byte is on disk once, and little was fetched twice.
+    EXPECT_LT(server.bodyBytesSent("/slow-start.bin"), size + 512 * KiB);
+
+    // A part that is nearly done is not split: the same file served fast
+    // keeps its 24 parts.
+    route.slow_start_rate = 0;
+    server.setRoute("/fast.bin", route);
+    auto fast = run(record(u"/fast.bin"_s, 16));
+    EXPECT_EQ(fast->download.status(), DownloadStatus::Complete);
+    EXPECT_EQ(fast->download.numberOfParts(), 24);
 }
 
 TEST_F(HostileTest, RangesAreNeverCompressed)

@@ -119,50 +119,144 @@ TEST(PartTable, ClaimsTriesAndRelease)
     PartTable table;
     table.reset(definePartSizes(3 * MiB, 3));
     const int max_tries = 1;
-    int a = -1, b = -1, c = -1, none = -1;
+    qint64 a = -1, b = -1, c = -1, none = -1;
     ASSERT_EQ(table.claim(max_tries, 0, a), PartTable::Claim::Taken);
     ASSERT_EQ(table.claim(max_tries, 1, b), PartTable::Claim::Taken);
     ASSERT_EQ(table.claim(max_tries, 2, c), PartTable::Claim::Taken);
-    EXPECT_EQ((std::array{a, b, c}), (std::array{0, 1, 2}));
+    EXPECT_EQ((std::array{a, b, c}), (std::array{qint64(0), MiB, 2 * MiB}));
     // Every part is held: nothing left to claim.
     EXPECT_EQ(table.claim(max_tries, 3, none), PartTable::Claim::None);
     EXPECT_FALSE(table.hasClaimable(max_tries));
 
     // Part 0 gets all its bytes; part 1 half and fails; part 2 fails empty.
-    table.count(0, MiB);
-    EXPECT_EQ(table.release(0, 3 * MiB, false, MiB), PartState::Complete);
-    table.count(1, MiB / 2);
-    EXPECT_EQ(table.release(1, 3 * MiB, false, MiB / 2), PartState::Error);
-    EXPECT_EQ(table.release(2, 3 * MiB, false, 0), PartState::Error);
-    const PartRange range = table.range(1, 3 * MiB);
+    table.count(a, MiB);
+    EXPECT_EQ(table.release(a, 3 * MiB, false, MiB), PartState::Complete);
+    table.count(b, MiB / 2);
+    EXPECT_EQ(table.release(b, 3 * MiB, false, MiB / 2), PartState::Error);
+    EXPECT_EQ(table.release(c, 3 * MiB, false, 0), PartState::Error);
+    const PartRange range = table.range(b, 3 * MiB);
     EXPECT_EQ(range.start, MiB);
     EXPECT_EQ(range.downloaded, MiB / 2);
     EXPECT_EQ(range.end, 2 * MiB);
 
     // Part 1 gave its try back (it brought bytes); part 2 used its last.
-    int next = -1;
+    qint64 next = -1;
     ASSERT_EQ(table.claim(max_tries, 0, next), PartTable::Claim::Taken);
-    EXPECT_EQ(next, 1);
+    EXPECT_EQ(next, MiB);
     ASSERT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::Taken);
-    EXPECT_EQ(next, 2);  // tries 0 of 1: one more
-    EXPECT_EQ(table.release(2, 3 * MiB, false, 0), PartState::Error);
+    EXPECT_EQ(next, 2 * MiB);  // tries 0 of 1: one more
+    EXPECT_EQ(table.release(next, 3 * MiB, false, 0), PartState::Error);
     EXPECT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::None);
     EXPECT_FALSE(table.allComplete(3 * MiB));
 
     // A stop shows on the part until its worker lets go.
-    table.markStopped(1);
+    table.markStopped(MiB);
     int count = 0;
     EXPECT_EQ(table.snapshot(count)[1].state, PartState::Stopped);
 
     // At an unknown size the part is complete exactly when its body ended.
     PartTable unknown;
     unknown.reset(definePartSizes(std::nullopt, 8));
-    int only = -1;
+    qint64 only = -1;
     ASSERT_EQ(unknown.claim(5, 0, only), PartTable::Claim::Taken);
     unknown.count(only, 1234);
     EXPECT_EQ(unknown.release(only, std::nullopt, true, 1234), PartState::Complete);
     EXPECT_TRUE(unknown.allComplete(1234));
     EXPECT_FALSE(unknown.allComplete(1235));
+}
+
+TEST(PartTable, TheSlowestHeldPartIsSplitInTwo)
+{
+    using Clock = PartTable::Clock;
+    const Clock::time_point t0{};
+    // 1.5 s left at least, judged after 0.5 s, new parts of 64 KiB or more, 32 KiB margin.
+    const SplitRules rules{1.5, 0.5, 64 * 1024, 32 * 1024};
+    const qint64 size = 4 * MiB;
+    PartTable table;
+    table.reset(definePartSizes(size, 4));
+    qint64 starts[4];
+    for (int w = 0; w < 4; ++w)
+        ASSERT_EQ(table.claim(5, w, starts[w], t0), PartTable::Claim::Taken);
+    qint64 taken = -1;
+    // Too early to judge any part: come back later.
+    EXPECT_EQ(table.split(9, size, rules, taken, t0 + std::chrono::milliseconds(100)), PartTable::Split::Later);
+    // After 2 s: part 0 brought 100 KiB (20 s left), part 1 600 KiB (about
+    // 4 s left), part 2 nothing at all, part 3 is nearly done.
+    table.count(starts[0], 100 * 1024);
+    table.count(starts[1], 600 * 1024);
+    table.count(starts[3], MiB - 100 * 1024);
+    const auto t2 = t0 + std::chrono::seconds(2);
+    ASSERT_EQ(table.split(9, size, rules, taken, t2), PartTable::Split::Taken);
+    // The part that brought nothing has the most time left: its holder keeps
+    // the first half of what it lacks.
+    EXPECT_EQ(taken, 2 * MiB + MiB / 2);
+    EXPECT_EQ(table.numberOfParts(), 5);
+    EXPECT_EQ(table.range(starts[2], size).end, taken);
+    EXPECT_EQ(table.range(taken, size).end, 3 * MiB);
+    EXPECT_EQ(table.range(starts[3], size).end, size);  // later parts keep their bounds
+    int parts = 0;
+    const PartSlots slots = table.snapshot(parts);
+    EXPECT_TRUE(validPartTable(slots, parts, size));
+    EXPECT_EQ(slots[3], (PartSlot{taken, 0, PartState::Downloading, 0}));
+    // Idle workers go on splitting: the silent part again while it lacks
+    // enough, then part 0 (50 KiB/s) while it has more than 1.5 s left.
+    // Part 1 (300 KiB/s, about 1.4 s left) is never split, and the new
+    // parts are not judged before they have been held 0.5 s.
+    QList<qint64> splits;
+    for (int w = 10; table.split(w, size, rules, taken, t2) == PartTable::Split::Taken; ++w)
+        splits << taken;
+    EXPECT_EQ(splits, (QList<qint64>{2 * MiB + 256 * 1024, 2 * MiB + 128 * 1024, 575488, 338944, 220672}));
+    EXPECT_EQ(table.range(starts[1], size).end, 2 * MiB);
+    EXPECT_EQ(table.split(20, size, rules, taken, t2), PartTable::Split::Later);
+    EXPECT_TRUE(validPartTable(table.snapshot(parts), parts, size));
+    EXPECT_EQ(table.numberOfParts(), 10);
+
+    // Held parts that lack less than two new parts and the margin are never split.
+    PartTable small;
+    small.reset(definePartSizes(3 * MiB, 3));
+    for (int w = 0; w < 3; ++w) {
+        ASSERT_EQ(small.claim(5, w, starts[w], t0), PartTable::Claim::Taken);
+        small.count(starts[w], MiB - 150 * 1024);
+    }
+    EXPECT_EQ(small.split(9, 3 * MiB, rules, taken, t2), PartTable::Split::Never);
+}
+
+TEST(PartTable, AFullTableMergesCompleteNeighboursToSplit)
+{
+    using Clock = PartTable::Clock;
+    const Clock::time_point t0{};
+    const qint64 size = 128 * MiB;  // 64 parts of 2 MiB
+    PartTable table;
+    table.reset(definePartSizes(size, 64));
+    ASSERT_EQ(table.numberOfParts(), 64);
+    qint64 start = 0;
+    std::vector<qint64> held;
+    for (int w = 0; w < 64; ++w) {
+        ASSERT_EQ(table.claim(5, w, start, t0), PartTable::Claim::Taken);
+        held.push_back(start);
+    }
+    // Parts 10 and 12 complete, 11 does not: no two complete neighbours yet.
+    for (qint64 s : {held[10], held[12]}) {
+        table.count(s, 2 * MiB);
+        ASSERT_EQ(table.release(s, size, false, 2 * MiB), PartState::Complete);
+    }
+    const auto t5 = t0 + std::chrono::seconds(5);
+    qint64 taken = -1;
+    EXPECT_EQ(table.split(99, size, SplitRules{}, taken, t5), PartTable::Split::Later);
+    EXPECT_EQ(table.numberOfParts(), 64);
+    table.count(held[11], 2 * MiB);
+    ASSERT_EQ(table.release(held[11], size, false, 2 * MiB), PartState::Complete);
+    ASSERT_EQ(table.split(99, size, SplitRules{}, taken, t5), PartTable::Split::Taken);
+    EXPECT_EQ(table.numberOfParts(), 64);  // one merge, one split
+    int parts = 0;
+    const PartSlots slots = table.snapshot(parts);
+    EXPECT_TRUE(validPartTable(slots, parts, size));
+    // Part 0 was split (nothing came from any part yet), so the merged part
+    // of 10 and 11 moved one slot on.
+    EXPECT_EQ(taken, MiB);
+    EXPECT_EQ(slots[11], (PartSlot{20 * MiB, 4 * MiB, PartState::Complete, 0}));
+    EXPECT_EQ(slots[12].start, 24 * MiB);
+    EXPECT_EQ(table.downloaded(), 6 * MiB);
 }
 
 TEST(PartTable, ValidationOfStoredTables)
