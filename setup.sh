@@ -14,6 +14,7 @@ PACKAGES=(
   libgl-dev libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
   qtkeychain-qt6-dev libsecret-1-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
 )

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm::test {
@@ -86,6 +88,18 @@ StandInPath::StandInPath()
 }
 
 StandInPath::~StandInPath() { qputenv("PATH", old_path_); }
+
+ScopedUmask::ScopedUmask(unsigned mask) : old_(::umask(static_cast<mode_t>(mask))) {}
+
+ScopedUmask::~ScopedUmask() { ::umask(static_cast<mode_t>(old_)); }
+
+int fileMode(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
 
 ScopedEnv::ScopedEnv(const char *name, const QByteArray &value) : name_(name)
 {

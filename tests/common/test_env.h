@@ -50,6 +50,23 @@ private:
     QByteArray old_path_;
 };
 
+// Sets the process's umask for the life of the object, then puts back the
+// old one.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(unsigned mask);
+    ~ScopedUmask();
+    ScopedUmask(const ScopedUmask &) = delete;
+    ScopedUmask &operator=(const ScopedUmask &) = delete;
+
+private:
+    unsigned old_;
+};
+
+// The permission bits of `path` itself (a link is not followed); -1 when
+// there is nothing there.
+int fileMode(const QString &path);
+
 // Sets an environment variable for the life of the object, then puts back
 // what was there (or unsets it).
 class ScopedEnv {

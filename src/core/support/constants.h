@@ -38,6 +38,10 @@ namespace Version {
 inline const QString version_str = QStringLiteral(ZDM_VERSION);
 }  // namespace Version
 
+// The application's reverse-domain identifier (set in the top CMakeLists.txt):
+// its desktop file name, icon name and organisation name.
+inline const QString kApplicationId = QStringLiteral(ZDM_APPLICATION_ID);
+
 // The upper-case spellings used throughout the program.
 namespace OS = Os;
 namespace BROWSER = Browser;

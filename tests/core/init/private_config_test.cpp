@@ -26,24 +26,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::test {
 namespace {
 
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
-
-private:
-    mode_t old_;
-};
-
-// The mode bits of `path` itself (a link is not followed); -1 when missing.
-int modeOf(const QString &path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return static_cast<int>(info.st_mode & 07777);
-}
-
 // Every folder and file below `root`, by path relative to it, with its mode.
 std::map<QString, int> modesBelow(const QString &root)
 {
@@ -52,7 +34,7 @@ std::map<QString, int> modesBelow(const QString &root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        modes[QDir(root).relativeFilePath(path)] = modeOf(path);
+        modes[QDir(root).relativeFilePath(path)] = fileMode(path);
     }
     return modes;
 }
@@ -69,7 +51,7 @@ QStringList withSqliteFiles(const QString &path)
 
 TEST(PrivateConfig, AStartUnderUmask022WritesOnlyOwnerOnlyFiles)
 {
-    const Umask loose(022);
+    const ScopedUmask loose(022);
     QDir(determineConfigFolder()).removeRecursively();
 
     // What initialisation does: folders, log banners, both databases, the
@@ -102,19 +84,19 @@ TEST(PrivateConfig, AStartUnderUmask022WritesOnlyOwnerOnlyFiles)
                                 QString::fromLatin1(kPluginsDataBaseFileName));
     for (const QString &name : std::as_const(expected))
         EXPECT_TRUE(modes.contains(name)) << name.toStdString();
-    EXPECT_EQ(modeOf(determineConfigFolder()), 0700);
+    EXPECT_EQ(fileMode(determineConfigFolder()), 0700);
     for (const auto &[name, mode] : modes) {
         const bool folder = QFileInfo(configPath(name)).isDir();
         EXPECT_EQ(mode, folder ? 0700 : 0600) << name.toStdString();
     }
-    EXPECT_EQ(modeOf(downloads), 0755);
+    EXPECT_EQ(fileMode(downloads), 0755);
     db.closeConnections();
     plugins.closeConnections();
 }
 
 TEST(PrivateConfig, AStartNarrowsWhatAnOlderStartLeftOpen)
 {
-    const Umask loose(022);
+    const ScopedUmask loose(022);
     const QString config = determineConfigFolder();
     QDir(config).removeRecursively();
     const QString scratch = osCommands::makeDirs(scratchFolder());
@@ -145,14 +127,14 @@ TEST(PrivateConfig, AStartNarrowsWhatAnOlderStartLeftOpen)
 
     EXPECT_TRUE(makeConfigFolderPrivate());
 
-    EXPECT_EQ(modeOf(config), 0700);
-    EXPECT_EQ(modeOf(scratch), 0700);
+    EXPECT_EQ(fileMode(config), 0700);
+    EXPECT_EQ(fileMode(scratch), 0700);
     for (const QString &file : files.mid(1)) {
-        EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+        EXPECT_EQ(fileMode(file), 0600) << file.toStdString();
         EXPECT_EQ(readFile(file), "from an older start") << file.toStdString();
     }
-    EXPECT_EQ(modeOf(launcher), 0755);
-    EXPECT_EQ(modeOf(elsewhere), 0644);
+    EXPECT_EQ(fileMode(launcher), 0755);
+    EXPECT_EQ(fileMode(elsewhere), 0644);
 }
 
 }  // namespace
