@@ -25,6 +25,7 @@ CategoryTreeView::CategoryTreeView(const QSettings &settings, QWidget *parent) :
 {
     setLayoutDirection(uiDirection(settings));
     setRootIsDecorated(false);
+    setIndentation(8);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);

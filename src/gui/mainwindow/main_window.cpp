@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDial>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,11 +188,13 @@ void MainWindow::fillCategoryTree()
 {
     QFont bold = category_tree->font();
     bold.setBold(true);
+    const int row_height = QFontMetrics(bold).height() + 12;
     const QStringList categories = zelvaronix_db->categoriesList();
     for (const QString &category : categories) {
         auto *item = new QStandardItem(category);
         item->setEditable(false);
         item->setFont(bold);
+        item->setSizeHint(QSize(0, row_height));
         item->setData(category, Qt::AccessibleTextRole);
         category_tree_model->appendRow(item);
     }
