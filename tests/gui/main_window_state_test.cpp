@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 
 #include "resources/resources.h"
+#include "support/logger.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -283,6 +284,20 @@ TEST_F(MainWindowTest, EscapeClosesTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, TheStartLogsWhereTheProgramRunsFrom)
+{
+    const QString log_path =
+        QDir(determineConfigFolder()).filePath(QString::fromLatin1(kInitializationLogFile));
+    const qsizetype before = QString::fromUtf8(readFile(log_path)).size();
+    auto window = makeWindow();
+    const QString added = QString::fromUtf8(readFile(log_path)).mid(before);
+    EXPECT_TRUE(added.contains(u"Zelvaronix path is:\n\t"_s + window->exec_file_path)) << added.toStdString();
+    EXPECT_FALSE(window->exec_file_path.isEmpty());
+    EXPECT_FALSE(window->is_bundle);
+    EXPECT_FALSE(window->is_test);
+    EXPECT_TRUE(added.contains(u"Zelvaronix is run as an installed module."_s)) << added.toStdString();
 }
 
 }  // namespace
