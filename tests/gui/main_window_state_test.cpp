@@ -110,6 +110,12 @@ struct BarsCase {
     const char *minimize_text;
 };
 
+void PrintTo(const BarsCase &c, std::ostream *os)
+{
+    *os << "menubar " << c.show_menubar << ", side panel " << c.show_sidepanel << ", tray " << c.tray_icon
+        << (c.start_in_tray ? ", started in the tray" : "");
+}
+
 class MainWindowBarsTest : public MainWindowTest, public ::testing::WithParamInterface<BarsCase> {};
 
 TEST_P(MainWindowBarsTest, BarsPanelAndTrayFollowTheSettings)
@@ -146,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BarsCase{"no", "yes", "yes", false, "32", false, true, true, true, "Minimize to System Tray"},
                       BarsCase{"yes", "no", "yes", false, "16", true, false, true, true, "Minimize to System Tray"},
                       BarsCase{"no", "yes", "no", false, "48", false, true, false, false, "Minimize to System Tray"},
-                      BarsCase{"yes", "yes", "no", true, "24", true, true, true, true, "Show main Window"}));
+                      BarsCase{"yes", "yes", "no", true, "24", true, true, true, true, "Show main Window"}),
+    [](const ::testing::TestParamInfo<BarsCase> &param_info) { return "Case" + std::to_string(param_info.index); });
 
 struct CategoryCase {
     const char *category;
@@ -190,6 +197,11 @@ QStringList names(const QList<QAction *> &actions, bool texts = false)
             result << (texts ? action->text() : action->objectName());
     }
     return result;
+}
+
+void PrintTo(const CategoryCase &c, std::ostream *os)
+{
+    *os << c.category << (c.running ? " with a running runner" : "");
 }
 
 class ToolBarTest : public MainWindowTest, public ::testing::WithParamInterface<CategoryCase> {};
@@ -243,7 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {true, false, false, false, false}},
         CategoryCase{"Weekend", true, kQueueToolBar, kQueueTableMenu, kQueueTreeMenu,
                      {u"Single Downloads"_s, u"Scheduled Downloads"_s, u"Night"_s}, true,
-                     {false, true, true, true, true}}));
+                     {false, true, true, true, true}}),
+    [](const ::testing::TestParamInfo<CategoryCase> &param_info) {
+        std::string name = QString::fromLatin1(param_info.param.category).remove(u' ').toStdString();
+        return name + (param_info.param.running ? "WithRunner" : "") + "_" + std::to_string(param_info.index);
+    });
 
 QImage picture(const QIcon &icon) { return icon.pixmap(24, 24).toImage(); }
 

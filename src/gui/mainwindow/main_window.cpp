@@ -77,6 +77,13 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     ongoing_downloads = 0;
     probeMediaLibrary();
 
+    // The background threads (polling, selection ticker, marker-file watcher,
+    // clipboard watcher, keep-awake ticker, version check) and the operations
+    // behind the actions, the nine shortcuts, the tree's activation, the
+    // list's double click, the queue panel's controls and the muxing button
+    // come with the concerns that define them: polling, commands, queues,
+    // sorting, link intake, tray and exit, removing and moving. Until each
+    // arrives, its control stays unconnected.
     prepareQueuePanel();
     connectContextMenus();
 
