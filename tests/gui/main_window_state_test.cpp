@@ -293,6 +293,17 @@ TEST_F(MainWindowTest, ChangeIconGivesEveryActionTheIconOfTheTheme)
               picture(gui::themeIcon(gui::iconPrefix(u"Papirus"_s), u"add"_s)));
 }
 
+TEST_F(MainWindowTest, StartedInTheTrayTheMinimiseActionShowsTheWindowIconInEveryTheme)
+{
+    auto window = makeWindow(true);
+    for (const QString &theme : {u"Breeze"_s, u"Papirus-Dark"_s}) {
+        window->changeIcon(theme);
+        EXPECT_EQ(picture(window->minimizeAction->icon()),
+                  picture(gui::themeIcon(gui::iconPrefix(theme), u"window"_s)))
+            << theme.toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, EscapeClosesTheWindow)
 {
     auto window = makeWindow();
