@@ -1,0 +1,228 @@
+// The main window's actions, menus, menu button, tool bars and shortcuts.
+
+#include "forms/mainwindow_ui.h"
+
+#include "resources/resources.h"
+#include "settings/settings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QToolBar>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm::gui {
+
+namespace {
+
+QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
+
+}  // namespace
+
+QAction *MainWindow_Ui::makeAction(QAction *&member, const char *name, const char *icon, const char *text,
+                                   const char *status_tip, const char *shortcut_key, bool translate_tip)
+{
+    member = new QAction(trUi(text), this);
+    member->setObjectName(QString::fromLatin1(name));
+    if (status_tip == nullptr)
+        member->setStatusTip(translate_tip ? member->text() : QString::fromLatin1(text));
+    else
+        member->setStatusTip(translate_tip ? trUi(status_tip) : QString::fromLatin1(status_tip));
+    action_entries_.push_back({member, QString::fromLatin1(icon), QString::fromLatin1(shortcut_key)});
+    return member;
+}
+
+void MainWindow_Ui::buildActions()
+{
+    // nullptr as status tip: the same as the text.
+    makeAction(videoFinderAddLinkAction, "videoFinderAddLinkAction", "video_finder", "Find Video Links...",
+               "Download video or audio from Youtube, Vimeo, etc.", "video_finder_shortcut");
+    makeAction(stopAllAction, "stopAllAction", "stop_all", "Stop All Active Downloads", nullptr, nullptr, false);
+    makeAction(sort_file_name_Action, "sort_file_name_Action", "", "File Name", "");
+    makeAction(sort_file_size_Action, "sort_file_size_Action", "", "File Size", "");
+    makeAction(sort_first_try_date_Action, "sort_first_try_date_Action", "", "First Try Date", "");
+    makeAction(sort_last_try_date_Action, "sort_last_try_date_Action", "", "Last Try Date", "");
+    makeAction(sort_download_status_Action, "sort_download_status_Action", "", "Download Status", "");
+    makeAction(trayAction, "trayAction", "", "Show System Tray Icon", "Show/Hide system tray icon");
+    makeAction(showMenuBarAction, "showMenuBarAction", "", "Show Menubar", nullptr);
+    makeAction(showSidePanelAction, "showSidePanelAction", "", "Show Side Panel", nullptr);
+    makeAction(minimizeAction, "minimizeAction", "minimize", "Minimize to System Tray", nullptr, "hide_window_shortcut");
+    makeAction(addlinkAction, "addlinkAction", "add", "Add New Download Link...", "Add New Download Link",
+               "add_new_download_shortcut");
+    makeAction(addtextfileAction, "addtextfileAction", "file", "Import Links from Text File...",
+               "Create a text file and put links in it, line by line!", "import_text_shortcut");
+    makeAction(addFromClipboardAction, "addFromClipboardAction", "clipboard", "Import Links from Clipboard...",
+               "Import Links From Clipboard");
+    makeAction(resumeAction, "resumeAction", "play", "Resume Download", nullptr);
+    makeAction(pauseAction, "pauseAction", "pause", "Pause Download", nullptr);
+    makeAction(stopAction, "stopAction", "stop", "Stop Download", "Stop/Cancel Download");
+    makeAction(propertiesAction, "propertiesAction", "setting", "Properties", nullptr);
+    makeAction(progressAction, "progressAction", "window", "Progress", nullptr);
+    makeAction(openFileAction, "openFileAction", "file", "Open File...", nullptr);
+    makeAction(openDownloadFolderAction, "openDownloadFolderAction", "folder", "Open Download Folder", nullptr);
+    makeAction(openDefaultDownloadFolderAction, "openDefaultDownloadFolderAction", "folder",
+               "Open Default Download Folder", nullptr);
+    makeAction(exitAction, "exitAction", "exit", "Exit", nullptr, "quit_shortcut");
+    makeAction(clearAction, "clearAction", "multi_remove", "Clear Download List", "Clear all items in download list");
+    makeAction(removeSelectedAction, "removeSelectedAction", "remove", "Remove Selected Downloads from List", nullptr,
+               "remove_shortcut");
+    makeAction(deleteSelectedAction, "deleteSelectedAction", "trash", "Delete Selected Download Files", nullptr,
+               "delete_shortcut");
+    makeAction(moveSelectedDownloadsAction, "moveSelectedDownloadsAction", "folder",
+               "Move Selected Download Files to Another Folder...", "Move Selected Download Files to Another Folder");
+    makeAction(createQueueAction, "createQueueAction", "add_queue", "Create New Queue...", "Create new download queue");
+    makeAction(removeQueueAction, "removeQueueAction", "remove_queue", "Remove Queue", "Remove this queue");
+    makeAction(startQueueAction, "startQueueAction", "start_queue", "Start this queue", "Start Queue");
+    makeAction(stopQueueAction, "stopQueueAction", "stop_queue", "Stop this queue", "Stop Queue");
+    makeAction(moveUpSelectedAction, "moveUpSelectedAction", "multi_up", "Move Selected Items Up",
+               "Move currently selected items up by one row", "move_up_selection_shortcut");
+    makeAction(moveDownSelectedAction, "moveDownSelectedAction", "multi_down", "Move Selected Items Down",
+               "Move currently selected items down by one row", "move_down_selection_shortcut");
+    makeAction(preferencesAction, "preferencesAction", "preferences", "Preferences", nullptr);
+    makeAction(aboutAction, "aboutAction", "about", "About", nullptr);
+    makeAction(issueAction, "issueAction", "about", "Report an Issue", "Report an issue");
+    makeAction(logAction, "logAction", "about", "Show Log File", "Help");
+    makeAction(helpAction, "helpAction", "about", "Help", nullptr);
+
+    for (QAction *checkable : {trayAction, showMenuBarAction, showSidePanelAction})
+        checkable->setCheckable(true);
+    for (QAction *disabled : {removeSelectedAction, deleteSelectedAction, moveSelectedDownloadsAction})
+        disabled->setEnabled(false);
+    preferencesAction->setMenuRole(QAction::PreferencesRole);
+    aboutAction->setMenuRole(QAction::AboutRole);
+}
+
+void MainWindow_Ui::buildMenus()
+{
+    struct MenuSpec {
+        QMenu **member;
+        const char *name;
+        const char *bar_text;
+        const char *button_text;
+        std::vector<QAction *> actions;
+    };
+    const std::vector<MenuSpec> menus = {
+        {&fileMenu, "fileMenu", "&File", "File",
+         {addlinkAction, addtextfileAction, addFromClipboardAction, openFileAction, openDownloadFolderAction,
+          openDefaultDownloadFolderAction, exitAction}},
+        {&editMenu, "editMenu", "&Edit", "Edit",
+         {clearAction, removeSelectedAction, deleteSelectedAction, moveSelectedDownloadsAction, preferencesAction}},
+        {&viewMenu, "viewMenu", "&View", "View", {trayAction, showMenuBarAction, showSidePanelAction, minimizeAction}},
+        {&downloadMenu, "downloadMenu", "&Download", "Download",
+         {stopAllAction, resumeAction, pauseAction, stopAction, propertiesAction, progressAction}},
+        {&queueMenu, "queueMenu", "&Queue", "Queue",
+         {createQueueAction, removeQueueAction, startQueueAction, stopQueueAction, moveUpSelectedAction,
+          moveDownSelectedAction}},
+        {&videoFinderMenu, "videoFinderMenu", "V&ideo Finder", "Video Finder", {videoFinderAddLinkAction}},
+        {&helpMenu, "helpMenu", "&Help", "Help", {aboutAction, issueAction, logAction, helpAction}},
+    };
+    const std::vector<QAction *> sort_actions = {sort_file_name_Action, sort_file_size_Action,
+                                                 sort_first_try_date_Action, sort_last_try_date_Action,
+                                                 sort_download_status_Action};
+
+    menubar = new QMenuBar(this);
+    menubar->setObjectName(u"menubar"_s);
+    setMenuBar(menubar);
+    auto *button_menu = new QMenu(this);
+    button_menu->setObjectName(u"qmenu_menu"_s);
+
+    for (const MenuSpec &spec : menus) {
+        QMenu *bar_menu = menubar->addMenu(trUi(spec.bar_text));
+        bar_menu->setObjectName(QString::fromLatin1(spec.name));
+        *spec.member = bar_menu;
+        QMenu *button_sub = button_menu->addMenu(trUi(spec.button_text));
+        button_sub->setObjectName(QString::fromLatin1(spec.name) + u"_button"_s);
+        if (spec.member == &viewMenu) {
+            sortMenu = bar_menu->addMenu(trUi("Sort by"));
+            sortMenu->setObjectName(u"sortMenu"_s);
+            sortMenu->addActions({sort_actions.begin(), sort_actions.end()});
+            QMenu *button_sort = button_sub->addMenu(trUi("Sort by"));
+            button_sort->setObjectName(u"sortMenu_button"_s);
+            button_sort->addActions({sort_actions.begin(), sort_actions.end()});
+        }
+        for (QAction *action : spec.actions) {
+            bar_menu->addAction(action);
+            if (action != moveSelectedDownloadsAction)
+                button_sub->addAction(action);
+        }
+    }
+    qmenu_button_menu_ = button_menu;
+}
+
+void MainWindow_Ui::buildToolBars(QSettings &settings)
+{
+    qmenu = new MenuWidget(settings, this);
+    qmenu->setObjectName(u"qmenu"_s);
+    qmenu->setAccessibleName(trUi("Menu"));
+    qmenu->setToolTip(trUi("Menu"));
+    qmenu->setMenu(qmenu_button_menu_);
+
+    toolBar2 = new QToolBar(this);
+    toolBar2->setObjectName(u"toolBar2"_s);
+    toolBar2->setWindowTitle(trUi("Menu"));
+    toolBar2->addWidget(qmenu);
+    toolBar = new QToolBar(this);
+    toolBar->setObjectName(u"toolBar"_s);
+    toolBar->setWindowTitle(trUi("Tool bar"));
+    for (QToolBar *bar : {toolBar2, toolBar}) {
+        bar->setFloatable(false);
+        bar->setMovable(false);
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+}
+
+void MainWindow_Ui::buildShortcuts(QSettings &settings)
+{
+    for (const ActionEntry &entry : action_entries_) {
+        if (entry.shortcut_key.isEmpty())
+            continue;
+        const auto &defaults = defaultShortcuts();
+        const auto found = std::find_if(defaults.begin(), defaults.end(),
+                                        [&](const auto &pair) { return pair.first == entry.shortcut_key; });
+        const QString fallback = found != defaults.end() ? found->second : QString();
+        const QString keys = settingText(settings, u"settings/shortcuts/"_s + entry.shortcut_key, fallback);
+        auto *shortcut = new QShortcut(QKeySequence(keys, QKeySequence::PortableText), this);
+        shortcut->setObjectName(entry.action->objectName() + u"_shortcut"_s);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcuts.push_back(shortcut);
+    }
+}
+
+QShortcut *MainWindow_Ui::shortcutOf(const QAction *action) const
+{
+    const QString name = action->objectName() + u"_shortcut"_s;
+    for (QShortcut *shortcut : shortcuts) {
+        if (shortcut->objectName() == name)
+            return shortcut;
+    }
+    return nullptr;
+}
+
+void MainWindow_Ui::setActionIconName(QAction *action, const QString &icon)
+{
+    for (ActionEntry &entry : action_entries_) {
+        if (entry.action == action)
+            entry.icon = icon;
+    }
+    action->setIcon(icon.isEmpty() ? QIcon() : themeIcon(icons, icon));
+}
+
+void MainWindow_Ui::setActionIcons(const QString &prefix)
+{
+    icons = prefix;
+    for (const ActionEntry &entry : action_entries_) {
+        if (!entry.icon.isEmpty())
+            entry.action->setIcon(themeIcon(icons, entry.icon));
+    }
+    qmenu->setIcon(themeIcon(icons, u"menu"_s));
+    muxing_pushButton->setIcon(themeIcon(icons, u"video_finder"_s));
+}
+
+}  // namespace zdm::gui

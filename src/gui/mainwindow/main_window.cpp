@@ -1,0 +1,290 @@
+// The main window at start: its state, its databases, the category tree, the
+// download list and the window geometry of the last run.
+
+#include "mainwindow/main_window.h"
+
+#include "bubble/bubble.h"
+#include "engine/download_session.h"
+#include "media/ytdlp_adapter.h"
+#include "resources/resources.h"
+#include "settings/settings.h"
+#include "storage/data_base.h"
+#include "support/logger.h"
+#include "support/useful_tools.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDial>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace zdm::gui {
+
+namespace {
+
+QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
+
+bool isMacOs(const QString &os) { return os == u"Darwin"_s; }
+
+}  // namespace
+
+const QList<ColumnSetting> &columnSettings()
+{
+    static const QList<ColumnSetting> columns = {{0, 169}, {1, 100}, {2, 200},  {3, 200},  {4, 200}, {5, 100},
+                                                 {6, 119}, {7, 109}, {10, 120}, {11, 134}, {12, 185}};
+    return columns;
+}
+
+MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &settings, QWidget *parent)
+    : MainWindow_Ui(settings, parent), zelvaronix_setting(settings), zelvaronix_main(app)
+{
+    const PlatformInfo platform = osAndDesktopEnvironment();
+    os_type = platform.os;
+    desktop_env = platform.desktop.value_or(QString());
+    config_folder = determineConfigFolder();
+    zelvaronix_tmp = scratchFolder();
+    plugin_ready = pluginReadyMarkerPath();
+    show_window_file = showWindowMarkerPath();
+
+    multi_items_selected = false;
+    show_queue_panel = true;
+    setUpTray(start_in_tray);
+    applyBarsAndPanel();
+
+    threadPool.clear();
+    logExecutablePath();
+    openDatabases();
+    fillCategoryTree();
+    fillDownloadTable();
+
+    const VideoFinderGids jobs = zelvaronix_db->returnVideoFinderGids();
+    all_video_finder_gid_list = jobs.all;
+    all_video_finder_video_gid_list = jobs.video;
+    all_video_finder_audio_gid_list = jobs.audio;
+    ongoing_downloads = 0;
+    probeMediaLibrary();
+
+    // The background threads (polling, selection ticker, marker-file watcher,
+    // clipboard watcher, keep-awake ticker, version check) and the operations
+    // behind the actions, the nine shortcuts, the tree's activation, the
+    // list's double click, the queue panel's controls and the muxing button
+    // come with the concerns that define them: polling, commands, queues,
+    // sorting, link intake, tray and exit, removing and moving. Until each
+    // arrives, its control stays unconnected.
+    prepareQueuePanel();
+    connectContextMenus();
+
+    current_category_tree_index = category_tree_model->index(0, 0);
+    category_tree->setCurrentIndex(current_category_tree_index);
+    toolBarAndContextMenuItems(QString::fromLatin1(kAllDownloads));
+    category_tree_qwidget->setEnabled(true);
+
+    keep_awake_checkBox->setChecked(settingFlag(settings, u"settings/awake"_s));
+
+    restoreGeometryAndColumns();
+    const int icon_size = settingInt(settings, u"settings/toolbar_icon_size"_s, 32);
+    toolBar->setIconSize(QSize(icon_size, icon_size));
+    toolBar2->setIconSize(QSize(icon_size, icon_size));
+    qmenu->setIconSize(QSize(icon_size, icon_size));
+    reverse_checkBox->setChecked(false);
+}
+
+MainWindow::~MainWindow()
+{
+    if (media_probe_.joinable())
+        media_probe_.join();
+    for (QThread *thread : std::as_const(threadPool)) {
+        thread->quit();
+        thread->wait();
+    }
+    if (temp_db)
+        temp_db->closeConnections();
+    if (zelvaronix_db)
+        zelvaronix_db->closeConnections();
+    if (plugins_db)
+        plugins_db->closeConnections();
+}
+
+void MainWindow::registerThread(QThread *thread) { threadPool.append(thread); }
+
+void MainWindow::notifySend(const QString &title, const QString &text, int milliseconds, const QString &sign)
+{
+    bubble_->notifySend(title, text, milliseconds, sign);
+}
+
+void MainWindow::setUpTray(bool start_in_tray)
+{
+    system_tray_icon = new QSystemTrayIcon(gui::trayIcon(), this);
+    system_tray_icon->setObjectName(u"system_tray_icon"_s);
+    system_tray_icon->setToolTip(trUi("Zelvaronix Download Manager"));
+    auto *tray_menu = new QMenu(this);
+    tray_menu->setObjectName(u"tray_menu"_s);
+    tray_menu->addActions({addlinkAction, videoFinderAddLinkAction, stopAllAction, addFromClipboardAction,
+                           minimizeAction, exitAction});
+    system_tray_icon->setContextMenu(tray_menu);
+    system_tray_icon->show();
+    trayAction->setChecked(true);
+    if (!settingFlag(zelvaronix_setting, u"settings/tray-icon"_s, true) && !start_in_tray) {
+        minimizeAction->setEnabled(false);
+        trayAction->setChecked(false);
+        system_tray_icon->hide();
+    }
+    if (start_in_tray) {
+        minimizeAction->setText(trUi("Show main Window"));
+        setActionIconName(minimizeAction, u"window"_s);
+    }
+    bubble_ = new Bubble(system_tray_icon, QDBusConnection::sessionBus(), this);
+}
+
+void MainWindow::applyBarsAndPanel()
+{
+    const bool menu_bar = settingFlag(zelvaronix_setting, u"settings/show-menubar"_s);
+    menubar->setVisible(menu_bar);
+    showMenuBarAction->setChecked(menu_bar);
+    toolBar2->setVisible(!menu_bar);
+    if (isMacOs(os_type)) {
+        showMenuBarAction->setEnabled(false);
+        toolBar2->setVisible(false);
+    }
+    const bool side_panel = settingFlag(zelvaronix_setting, u"settings/show-sidepanel"_s, true);
+    category_tree_qwidget->setVisible(side_panel);
+    showSidePanelAction->setChecked(side_panel);
+}
+
+void MainWindow::logExecutablePath()
+{
+    exec_dictionary = getExecPath();
+    exec_file_path = exec_dictionary.exec_file_path;
+    is_bundle = exec_dictionary.bundle;
+    is_test = exec_dictionary.test;
+    sendToLog(u"Zelvaronix path is:\n\t"_s + exec_file_path, u"INFO");
+    if (is_bundle)
+        sendToLog(u"Zelvaronix is run as a bundle."_s, u"INFO");
+    else if (is_test)
+        sendToLog(u"Zelvaronix is run from test directory."_s, u"INFO");
+    else
+        sendToLog(u"Zelvaronix is run as an installed module."_s, u"INFO");
+}
+
+void MainWindow::openDatabases()
+{
+    QDir().mkpath(zelvaronix_tmp);
+    plugins_db = std::make_unique<PluginsDB>();
+    zelvaronix_db = std::make_unique<ZelvaronixDB>();
+    temp_db = std::make_unique<TempDB>();
+    plugins_db->createTables();
+    zelvaronix_db->createTables();
+    temp_db->createTables();
+    zelvaronix_db->setDBTablesToDefaultValue();
+}
+
+void MainWindow::fillCategoryTree()
+{
+    QFont bold = category_tree->font();
+    bold.setBold(true);
+    const int row_height = QFontMetrics(bold).height() + 12;
+    const QStringList categories = zelvaronix_db->categoriesList();
+    for (const QString &category : categories) {
+        auto *item = new QStandardItem(category);
+        item->setEditable(false);
+        item->setFont(bold);
+        item->setSizeHint(QSize(0, row_height));
+        item->setData(category, Qt::AccessibleTextRole);
+        category_tree_model->appendRow(item);
+    }
+}
+
+void MainWindow::fillDownloadTable()
+{
+    const GidRecordMap rows = zelvaronix_db->returnItemsInDownloadTable();
+    const auto all = zelvaronix_db->searchCategoryInCategoryTable(QString::fromLatin1(kAllDownloads));
+    const QStringList gids = all ? all->gid_list.value_or(QStringList()) : QStringList();
+    const QStringList &fields = downloadTableFields();
+    std::vector<DownloadRow> table;
+    table.reserve(static_cast<size_t>(gids.size()));
+    // Each gid of the list goes on top of the ones before it.
+    for (auto it = gids.crbegin(); it != gids.crend(); ++it) {
+        const Record *record = rows.find(*it);
+        if (record == nullptr)
+            continue;
+        DownloadRow row;
+        row.reserve(fields.size());
+        for (const QString &name : fields)
+            row << text(*record, name);
+        table.push_back(std::move(row));
+    }
+    download_table->downloadModel()->setRows(std::move(table));
+}
+
+void MainWindow::prepareQueuePanel()
+{
+    for (QCheckBox *box : {start_checkBox, end_checkBox, after_checkBox})
+        box->setChecked(false);
+    start_frame->setEnabled(false);
+    end_frame->setEnabled(false);
+    after_frame->setEnabled(false);
+    limit_dial->setValue(10);
+    limit_label->setText(QCoreApplication::translate("mainwindow_src_ui_tr", "Speed : Maximum"));
+}
+
+void MainWindow::connectContextMenus()
+{
+    connect(download_table, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &point) { tablewidget_menu->popup(download_table->viewport()->mapToGlobal(point)); });
+    connect(category_tree, &QWidget::customContextMenuRequested, this, [this](const QPoint &point) {
+        if (!category_tree_menu->isEmpty())
+            category_tree_menu->popup(category_tree->viewport()->mapToGlobal(point));
+    });
+}
+
+void MainWindow::probeMediaLibrary()
+{
+    media_probe_ = std::jthread([] { media_library_installed = YtdlpProgram::probeDefault().isPresent(); });
+}
+
+void MainWindow::restoreGeometryAndColumns()
+{
+    QSettings &settings = zelvaronix_setting;
+    resize(settings.value(u"MainWindow/size"_s, QSize(862, 554)).toSize());
+    move(settings.value(u"MainWindow/position"_s, QPoint(300, 300)).toPoint());
+    QHeaderView *header = download_table->horizontalHeader();
+    for (const ColumnSetting &column : columnSettings()) {
+        const QString key = u"MainWindow/column"_s + QString::number(column.column);
+        header->resizeSection(column.column, settingInt(settings, key, column.default_width));
+        const bool shown = settingFlag(settings, u"settings/column"_s + QString::number(column.column), true);
+        download_table->setColumnHidden(column.column, !shown);
+    }
+    download_table->setColumnHidden(Column::gid, true);
+    download_table->setColumnHidden(Column::link, true);
+    if (settingFlag(settings, u"MainWindow/maximized"_s))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+QString MainWindow::currentCategory() const
+{
+    return current_category_tree_index.isValid() ? current_category_tree_index.data().toString() : QString();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    MainWindow_Ui::keyPressEvent(event);
+}
+
+}  // namespace zdm::gui

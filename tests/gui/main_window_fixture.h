@@ -1,0 +1,95 @@
+#pragma once
+// A main window on the test's own HOME: a fresh settings store with the
+// program's defaults and a fresh download database for every test.
+
+#include "test_env.h"
+
+#include "mainwindow/main_window.h"
+#include "settings/settings.h"
+#include "storage/data_base.h"
+#include "support/useful_tools.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDial>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStyleFactory>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zdm::test {
+
+// One download as the download list shows it.
+struct DownloadSpec {
+    QString gid;
+    QString file_name;
+    QString status;
+    QString size;
+    QString downloaded;
+    QString percent;
+    QString category = QString::fromLatin1(kSingleDownloads);
+};
+
+inline Record downloadRecord(const DownloadSpec &spec)
+{
+    return Record{{QStringLiteral("file_name"), spec.file_name},
+                  {QStringLiteral("status"), spec.status},
+                  {QStringLiteral("size"), spec.size},
+                  {QStringLiteral("downloaded_size"), spec.downloaded},
+                  {QStringLiteral("percent"), spec.percent},
+                  {QStringLiteral("connections"), QStringLiteral("16")},
+                  {QStringLiteral("rate"), spec.status == QStringLiteral("downloading") ? QStringLiteral("2.4 MiB/s")
+                                                                                         : QString()},
+                  {QStringLiteral("estimate_time_left"), QString()},
+                  {QStringLiteral("gid"), spec.gid},
+                  {QStringLiteral("link"), QStringLiteral("https://files.example.org/") + spec.file_name},
+                  {QStringLiteral("first_try_date"), QStringLiteral("2026/12/14 09:12:40")},
+                  {QStringLiteral("last_try_date"), QStringLiteral("2026/12/14 09:20:02")},
+                  {QStringLiteral("category"), spec.category}};
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings_ = openSettings();
+        settings_->clear();
+        fillDefaultSettings(*settings_, returnDefaultSettings(QStyleFactory::keys()));
+        const QString db_path = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kDataBaseFileName));
+        for (const QString &file : dataBaseFiles(db_path))
+            QFile::remove(file);
+    }
+
+    // Writes downloads (and queues) into the database before a window opens it.
+    void addDownloads(const QList<DownloadSpec> &downloads, const QStringList &queues = {})
+    {
+        ZelvaronixDB db;
+        db.createTables();
+        for (const QString &queue : queues)
+            db.insertInCategoryTable(CategoryRecord{{{QStringLiteral("category"), queue}}, std::nullopt});
+        RecordList rows;
+        for (const DownloadSpec &spec : downloads)
+            rows << downloadRecord(spec);
+        if (!rows.isEmpty())
+            db.insertInDownloadTable(rows);
+        db.closeConnections();
+    }
+
+    std::unique_ptr<gui::MainWindow> makeWindow(bool start_in_tray = false)
+    {
+        auto &app = static_cast<QApplication &>(*QCoreApplication::instance());
+        return std::make_unique<gui::MainWindow>(start_in_tray, app, *settings_);
+    }
+
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace zdm::test
