@@ -105,16 +105,7 @@ int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_t
         return 1;
     }
     ZelvaronixApplication app(argc, argv);
-    app.setZelvaronixStyle(settingText(settings, QStringLiteral("settings/style"), QStringLiteral("System")));
-    app.setZelvaronixFont(settingText(settings, QStringLiteral("settings/font")),
-                          settingInt(settings, QStringLiteral("settings/font-size"), 0),
-                          settingText(settings, QStringLiteral("settings/custom-font"), QStringLiteral("no")));
-    app.setZelvaronixColorScheme(settingText(settings, QStringLiteral("settings/color-scheme")));
-    const QString direction = settingText(settings, QStringLiteral("ui_direction"));
-    if (direction == QStringLiteral("rtl"))
-        app.setLayoutDirection(Qt::RightToLeft);
-    else if (direction == QStringLiteral("ltr"))
-        app.setLayoutDirection(Qt::LeftToRight);
+    app.applySettings(settings);
 
     std::unique_ptr<QWidget> window;
     try {

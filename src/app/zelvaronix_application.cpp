@@ -1,9 +1,11 @@
 #include "zelvaronix_application.h"
 
 #include "resources/resources.h"
+#include "settings/settings.h"
 #include "support/constants.h"
 
 #include <QFont>
+#include <QSettings>
 
 namespace zdm::app {
 
@@ -40,6 +42,20 @@ void ZelvaronixApplication::setZelvaronixColorScheme(const QString &color_scheme
 {
     color_scheme_ = color_scheme;
     gui::applyColorScheme(*this, color_scheme);
+}
+
+void ZelvaronixApplication::applySettings(const QSettings &settings)
+{
+    setZelvaronixStyle(settingText(settings, QStringLiteral("settings/style"), QStringLiteral("System")));
+    setZelvaronixFont(settingText(settings, QStringLiteral("settings/font")),
+                      settingInt(settings, QStringLiteral("settings/font-size"), 0),
+                      settingText(settings, QStringLiteral("settings/custom-font"), QStringLiteral("no")));
+    setZelvaronixColorScheme(settingText(settings, QStringLiteral("settings/color-scheme")));
+    const QString direction = settingText(settings, QStringLiteral("ui_direction"));
+    if (direction == QStringLiteral("rtl"))
+        setLayoutDirection(Qt::RightToLeft);
+    else if (direction == QStringLiteral("ltr"))
+        setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace zdm::app

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 
+class QSettings;
+
 namespace zdm::app {
 
 class ZelvaronixApplication : public QApplication {
@@ -23,6 +25,12 @@ public:
     // "Dark Fusion" and "Light Fusion" apply their style sheet to the whole
     // application; any other scheme applies none.
     void setZelvaronixColorScheme(const QString &color_scheme);
+
+    // All of the above from "settings/style", "settings/font",
+    // "settings/font-size", "settings/custom-font" and
+    // "settings/color-scheme", then the layout direction of "ui_direction"
+    // ("rtl" right-to-left, "ltr" left-to-right).
+    void applySettings(const QSettings &settings);
 
     QString zelvaronixStyle() const { return style_; }
     QString zelvaronixFont() const { return font_; }
