@@ -141,6 +141,33 @@ TEST_F(EntryTest, ASecondStartWithALinkHandsItOverAndWritesTheMarkerAfterTheRow)
     EXPECT_FALSE(QFile::exists(marker("show-window")));
 }
 
+TEST_F(EntryTest, TheMarkerWaitsForTheRowsToCommit)
+{
+    startInstance();
+    // A first hand-off makes the table; its marker is then taken away.
+    ASSERT_EQ(runProgram(home_, {QStringLiteral("--link"), QStringLiteral("http://127.0.0.1:9/1")}).exit_code, 0);
+    ASSERT_TRUE(QFile::remove(marker("zelvaronix-plugin-ready")));
+    QProcess second;
+    {
+        // While another writer holds the table, the second hand-off waits,
+        // and so does its marker.
+        SQLite::Database db((home_.scratchFolder() + QStringLiteral("/plugins.db")).toStdString(),
+                            SQLite::OPEN_READWRITE);
+        db.exec("BEGIN IMMEDIATE");
+        home_.prepare(second);
+        second.setArguments({QStringLiteral("--link"), QStringLiteral("http://127.0.0.1:9/2")});
+        second.start();
+        ASSERT_TRUE(second.waitForStarted(10000));
+        EXPECT_FALSE(waitUntil([&] { return QFile::exists(marker("zelvaronix-plugin-ready")); }, 1500));
+        EXPECT_EQ(second.state(), QProcess::Running);
+        db.exec("COMMIT");
+    }
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(marker("zelvaronix-plugin-ready")));
+    EXPECT_EQ(handedLinks(home_), (QStringList{QStringLiteral("http://127.0.0.1:9/1"), QStringLiteral("http://127.0.0.1:9/2")}));
+}
+
 TEST_F(EntryTest, ClearEmptiesTheDownloadListAndTheSettingsEvenWhileAnInstanceRuns)
 {
     startInstance();
