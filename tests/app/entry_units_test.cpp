@@ -32,6 +32,9 @@ struct LinkCase {
 
 QString show(const Value &value) { return value ? *value : QStringLiteral("-"); }
 
+// Test names and failures show the case by its name.
+void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.name; }
+
 class BrowserLinksTest : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(BrowserLinksTest, BecomeRecords)

@@ -61,6 +61,9 @@ struct MessageCase {
     QStringList outs;
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const MessageCase &c, std::ostream *os) { *os << c.name; }
+
 class BrowserExchangeTest : public ::testing::TestWithParam<MessageCase> {
 protected:
     void SetUp() override

@@ -100,6 +100,9 @@ TEST_F(EntryTest, TheRunningInstanceHoldsTheLockForItsLife)
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(home_.configFolder() + QStringLiteral("/errors_log_file.log")); },
                           10000));
     EXPECT_EQ(instance_.state(), QProcess::Running);
+    const QString errors = QString::fromUtf8(readFile(home_.configFolder() + QStringLiteral("/errors_log_file.log")));
+    EXPECT_TRUE(errors.contains(QStringLiteral(" - ERROR - Traceback: the main window could not be built"))) << errors.toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("/proc/%1/comm").arg(instance_.processId())), QByteArray("zelvaronixdm\n"));
     endProgram(instance_);
     EXPECT_FALSE(lockHeld(home_.lockFile()));
 }
