@@ -28,6 +28,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
 
@@ -97,6 +99,16 @@ void clearDownloadsAndSettings(QSettings &settings)
     settings.sync();
 }
 
+// The readable name of the exception's own type ("std::runtime_error").
+QString exceptionTypeName(const std::exception &error)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
+    std::free(name);
+    return text;
+}
+
 int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_tray)
 {
     if (!hasDisplay()) {
@@ -114,7 +126,7 @@ int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_t
             window->show();
     } catch (const std::exception &error) {
         const QString trace = QStringLiteral("Traceback: the main window could not be built\n") +
-                              QString::fromLatin1(typeid(error).name()) + QStringLiteral(": ") +
+                              exceptionTypeName(error) + QStringLiteral(": ") +
                               QString::fromUtf8(error.what());
         sendToLog(trace, u"ERROR");
         window = std::make_unique<gui::ErrorWindow>(trace);

@@ -15,6 +15,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <unistd.h>
 
 using namespace zdm::test;
@@ -95,13 +98,19 @@ TEST_F(EntryTest, VersionAndHelpPrintAndEnd)
 TEST_F(EntryTest, TheRunningInstanceHoldsTheLockForItsLife)
 {
     startInstance();
-    // With no main window in this build, the instance shows the error window
-    // and logs why; it keeps running either way.
-    EXPECT_TRUE(waitUntil([&] { return QFile::exists(home_.configFolder() + QStringLiteral("/errors_log_file.log")); },
-                          10000));
+    const QString errors_log = home_.configFolder() + QStringLiteral("/errors_log_file.log");
+    const QString failure = QStringLiteral(" - ERROR - Traceback: the main window could not be built");
+#ifndef ZDM_HAS_MAIN_WINDOW
+    // Without a main window in the build, the instance logs why, shows the
+    // error window instead, and keeps running.
+    EXPECT_TRUE(waitUntil([&] { return QString::fromUtf8(readFile(errors_log)).contains(failure); }, 10000))
+        << readFile(errors_log).toStdString();
+    EXPECT_TRUE(readFile(errors_log).contains("std::runtime_error: this build of zelvaronix has no main window"));
+#else
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(QString::fromUtf8(readFile(errors_log)).contains(failure)) << readFile(errors_log).toStdString();
+#endif
     EXPECT_EQ(instance_.state(), QProcess::Running);
-    const QString errors = QString::fromUtf8(readFile(home_.configFolder() + QStringLiteral("/errors_log_file.log")));
-    EXPECT_TRUE(errors.contains(QStringLiteral(" - ERROR - Traceback: the main window could not be built"))) << errors.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("/proc/%1/comm").arg(instance_.processId())), QByteArray("zelvaronixdm\n"));
     endProgram(instance_);
     EXPECT_FALSE(lockHeld(home_.lockFile()));
