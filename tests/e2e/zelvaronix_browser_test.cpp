@@ -74,7 +74,7 @@ protected:
         home_.prepare(instance_);
         instance_.start();
         ASSERT_TRUE(instance_.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return lockHeld(home_.lockFile()); }, 20000));
+        ASSERT_TRUE(waitForRunningInstance(home_, instance_));
     }
     void TearDown() override { endProgram(instance_); }
 
@@ -139,7 +139,8 @@ TEST(BrowserAnswerTest, IsWrittenBeforeAnythingIsRead)
     QProcess instance;
     home.prepare(instance);
     instance.start();
-    ASSERT_TRUE(waitUntil([&] { return lockHeld(home.lockFile()); }, 20000));
+    ASSERT_TRUE(instance.waitForStarted(10000));
+    ASSERT_TRUE(waitForRunningInstance(home, instance));
 
     QProcess browser;
     home.prepare(browser);

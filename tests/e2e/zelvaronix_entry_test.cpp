@@ -47,14 +47,13 @@ protected:
     }
     void TearDown() override { endProgram(instance_); }
 
-    // Starts the running instance and waits until it holds the lock.
+    // Starts the running instance and waits until it has initialised.
     void startInstance()
     {
         home_.prepare(instance_);
         instance_.start();
         ASSERT_TRUE(instance_.waitForStarted(10000));
-        ASSERT_TRUE(waitUntil([&] { return lockHeld(home_.lockFile()); }, 20000))
-            << instance_.readAllStandardError().toStdString();
+        ASSERT_TRUE(waitForRunningInstance(home_, instance_)) << instance_.readAllStandardError().toStdString();
     }
     QString marker(const char *name) const { return home_.scratchFolder() + QLatin1Char('/') + QLatin1String(name); }
 

@@ -1,5 +1,7 @@
 #include "zelvaronix_run.h"
 
+#include "test_env.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -127,6 +129,18 @@ bool lockHeld(const QString &path)
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
     ::close(fd);
     return held;
+}
+
+bool waitForRunningInstance(const ProgramHome &home, QProcess &process, int timeout_ms)
+{
+    return waitUntil(
+        [&] {
+            if (process.state() != QProcess::Running || !lockHeld(home.lockFile()))
+                return false;
+            QFile file(QStringLiteral("/proc/%1/comm").arg(process.processId()));
+            return file.open(QIODevice::ReadOnly) && file.readAll() == "zelvaronixdm\n";
+        },
+        timeout_ms);
 }
 
 void endProgram(QProcess &process)

@@ -64,6 +64,11 @@ ProgramRun runProgram(const ProgramHome &home, const QStringList &arguments, con
 // non-blocking lock that is let go at once).
 bool lockHeld(const QString &path);
 
+// Waits until `process` is the running instance and has initialised: it
+// holds the lock and has taken the process title "zelvaronixdm", which it
+// does after initialisation.
+bool waitForRunningInstance(const ProgramHome &home, QProcess &process, int timeout_ms = 30000);
+
 // Ends a started program by its PID: SIGTERM, then SIGKILL.
 void endProgram(QProcess &process);
 
