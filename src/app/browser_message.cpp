@@ -1,0 +1,105 @@
+#include "browser_message.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cstring>
+
+namespace zdm::app {
+
+namespace {
+
+QByteArray lengthBytes(quint32 length)
+{
+    QByteArray bytes(sizeof length, '\0');
+    std::memcpy(bytes.data(), &length, sizeof length);
+    return bytes;
+}
+
+// A member as text, or no value when it is missing, empty or not text.
+Value member(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return std::nullopt;
+}
+
+bool readExactly(std::FILE *in, char *data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t got = std::fread(data + done, 1, size - done, in);
+        if (got == 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+}  // namespace
+
+QByteArray framedAnswer()
+{
+    const QByteArray answer(kBrowserAnswer);
+    return lengthBytes(static_cast<quint32>(answer.size())) + answer;
+}
+
+RecordList linksFromBrowserMessage(const QByteArray &message)
+{
+    RecordList links;
+    if (message.isEmpty())
+        return links;
+    const QJsonDocument document = QJsonDocument::fromJson(message);
+    if (!document.isObject())
+        return links;
+    const QJsonValue url_links = document.object().value(QStringLiteral("url_links"));
+    if (!url_links.isArray())
+        return links;
+    const QJsonArray items = url_links.toArray();
+    for (const QJsonValue &item : items) {
+        const QJsonObject object = item.toObject();
+        if (!object.contains(QStringLiteral("url")))
+            continue;
+        Record record;
+        record.insert(QStringLiteral("link"), member(object, QStringLiteral("url")));
+        record.insert(QStringLiteral("header"), member(object, QStringLiteral("header")));
+        record.insert(QStringLiteral("referer"), member(object, QStringLiteral("referrer")));
+        Value out = member(object, QStringLiteral("filename"));
+        if (out) {
+            out = QFileInfo(*out).fileName();
+            if (out->isEmpty())
+                out = std::nullopt;
+        }
+        record.insert(QStringLiteral("out"), out);
+        record.insert(QStringLiteral("user_agent"), member(object, QStringLiteral("useragent")));
+        record.insert(QStringLiteral("load_cookies"), member(object, QStringLiteral("load_cookies")));
+        links.append(record);
+    }
+    return links;
+}
+
+BrowserExchange exchangeWithBrowser(std::FILE *in, std::FILE *out, quint32 max_length)
+{
+    const QByteArray answer = framedAnswer();
+    std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), out);
+    std::fflush(out);
+
+    BrowserExchange exchange;
+    quint32 length = 0;
+    if (!readExactly(in, reinterpret_cast<char *>(&length), sizeof length) || length > max_length)
+        return exchange;
+    QByteArray message(static_cast<qsizetype>(length), '\0');
+    if (length > 0 && !readExactly(in, message.data(), length))
+        return exchange;
+    exchange.complete = true;
+    exchange.message = message;
+    return exchange;
+}
+
+}  // namespace zdm::app

@@ -1,0 +1,216 @@
+#include "entry.h"
+
+#include "browser_message.h"
+#include "command_line.h"
+#include "instance_lock.h"
+#include "make_main_window.h"
+#include "zelvaronix_application.h"
+
+#include "dialogs/error_window.h"
+#include "forms/style_defaults.h"
+#include "settings/settings.h"
+#include "storage/data_base.h"
+#include "support/constants.h"
+#include "support/logger.h"
+#include "support/osCommands.h"
+#include "support/private_files.h"
+#include "support/useful_tools.h"
+
+#if __has_include("init/initialization.h")
+#include "init/initialization.h"
+#define ZDM_HAS_INITIALIZATION 1
+#endif
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <typeinfo>
+
+#include <unistd.h>
+#if defined(Q_OS_LINUX)
+#include <sys/prctl.h>
+#endif
+
+namespace zdm::app {
+
+namespace {
+
+// An empty marker file in the scratch folder, which is made when missing.
+void writeMarker(const QString &path)
+{
+    makePrivateFolder(QFileInfo(path).absolutePath());
+    osCommands::touch(path);
+}
+
+void printLine(std::FILE *stream, const QString &line)
+{
+    QTextStream(stream) << line << '\n';
+}
+
+// First-run initialisation and upgrades, then the process title; only the
+// running instance does this.
+void prepareRunningInstance()
+{
+#ifdef ZDM_HAS_INITIALIZATION
+    initialize(gui::defaultSettingsForThisDesktop());
+#endif
+#if defined(Q_OS_LINUX)
+    if (::prctl(PR_SET_NAME, "zelvaronixdm", 0, 0, 0) != 0)
+        sendToLog(QStringLiteral("The process title could not be set."), u"ERROR");
+#else
+    sendToLog(QStringLiteral("setting the process title is not supported here."), u"ERROR");
+#endif
+}
+
+// Without a platform that Qt can reach, QApplication would abort.
+bool hasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The links go into the hand-off table in one call; the marker is written
+// only once the rows are committed.
+void handOver(const RecordList &links)
+{
+    PluginsDB plugins;
+    plugins.createTables();
+    plugins.insertInPluginsTable(links);
+    plugins.closeConnections();
+    writeMarker(pluginReadyMarkerPath());
+}
+
+void clearDownloadsAndSettings(QSettings &settings)
+{
+    ZelvaronixDB db;
+    db.createTables();
+    db.resetDataBase();
+    db.closeConnections();
+    settings.clear();
+    settings.sync();
+}
+
+// The readable name of the exception's own type ("std::runtime_error").
+QString exceptionTypeName(const std::exception &error)
+{
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
+    std::free(name);
+    return text;
+}
+
+int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_tray)
+{
+    if (!hasDisplay()) {
+        printLine(stderr, QStringLiteral("zelvaronix needs a graphical session and none is reachable (DISPLAY and "
+                                         "WAYLAND_DISPLAY are unset): start it from your desktop."));
+        return 1;
+    }
+    ZelvaronixApplication app(argc, argv);
+    app.applySettings(settings);
+
+    std::unique_ptr<QWidget> window;
+    try {
+        window = makeMainWindow(start_in_tray, app, settings);
+        if (!start_in_tray)
+            window->show();
+    } catch (const std::exception &error) {
+        const QString trace = QStringLiteral("Traceback: the main window could not be built\n") +
+                              exceptionTypeName(error) + QStringLiteral(": ") +
+                              QString::fromUtf8(error.what());
+        sendToLog(trace, u"ERROR");
+        window = std::make_unique<gui::ErrorWindow>(trace);
+        window->show();
+    }
+    return app.exec();
+}
+
+}  // namespace
+
+int runEntry(int &argc, char **argv)
+{
+    const PlatformInfo platform = osAndDesktopEnvironment();
+    if (platform.os != Os::WINDOWS && ::getuid() == 0) {
+        printLine(stdout, QStringLiteral("Do not run zelvaronix as root."));
+        return 1;
+    }
+
+    const InstanceLock lock(lockFilePath(QDir::homePath()));
+    if (lock.state() == InstanceLock::State::Refused) {
+        printLine(stderr, lock.message());
+        return 1;
+    }
+    const bool running_instance = lock.state() == InstanceLock::State::Running;
+    if (running_instance)
+        prepareRunningInstance();
+
+    auto settings = openSettings();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    addOptions(parser);
+    const CommandLine line = readCommandLine(parser, arguments);
+    if (line.help) {
+        // The usage text names the program, which takes an application object.
+        QCoreApplication core(argc, argv);
+        parser.showHelp(0);
+    }
+    if (line.version) {
+        printLine(stdout, QStringLiteral("Zelvaronix Download Manager ") + Version::version_str);
+        return 0;
+    }
+
+    RecordList links;
+    if (line.browser_start)
+        links = linksFromBrowserMessage(exchangeWithBrowser(stdin, stdout).message);
+
+    if (line.clear) {
+        clearDownloadsAndSettings(*settings);
+        return 0;
+    }
+    if (line.restore_default) {
+        settings->clear();
+        settings->sync();
+        printLine(stdout, QStringLiteral("Zelvaronix restored default"));
+        return 0;
+    }
+
+    bool start_in_tray = line.tray;
+    if (line.link) {
+        links.append(*line.link);
+        start_in_tray = true;
+    }
+    const bool handed_links = !links.isEmpty();
+    if (handed_links) {
+        handOver(links);
+        start_in_tray = true;
+    }
+    bool open_for_browser = false;
+    if (line.browser_start &&
+        settingText(*settings, QStringLiteral("settings/browser-zelvaronix")) == QStringLiteral("yes")) {
+        start_in_tray = true;
+        open_for_browser = true;
+    }
+
+    if (running_instance) {
+        if (line.browser_start && !handed_links && !open_for_browser)
+            return 0;
+        return openApplication(argc, argv, *settings, start_in_tray);
+    }
+    if (!line.browser_start && !handed_links)
+        writeMarker(showWindowMarkerPath());
+    return 0;
+}
+
+}  // namespace zdm::app

@@ -1,0 +1,196 @@
+// The entry's small units: the browser message's links, the lock's user
+// name, the lock itself within one process pair, and the command line.
+
+#include "browser_message.h"
+#include "command_line.h"
+#include "instance_lock.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zdm;
+using namespace zdm::app;
+
+namespace {
+
+struct LinkCase {
+    const char *name;
+    QByteArray message;
+    // Each expected link as "link|out|referer|header|user_agent|load_cookies",
+    // "-" for no value.
+    QStringList links;
+};
+
+QString show(const Value &value) { return value ? *value : QStringLiteral("-"); }
+
+// Test names and failures show the case by its name.
+void PrintTo(const LinkCase &c, std::ostream *os) { *os << c.name; }
+
+class BrowserLinksTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(BrowserLinksTest, BecomeRecords)
+{
+    QStringList got;
+    for (const Record &r : linksFromBrowserMessage(GetParam().message))
+        got << QStringList{show(r.value(QStringLiteral("link"))),       show(r.value(QStringLiteral("out"))),
+                           show(r.value(QStringLiteral("referer"))),    show(r.value(QStringLiteral("header"))),
+                           show(r.value(QStringLiteral("user_agent"))), show(r.value(QStringLiteral("load_cookies")))}
+                   .join(QLatin1Char('|'));
+    EXPECT_EQ(got, GetParam().links);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, BrowserLinksTest,
+    ::testing::Values(
+        LinkCase{"AllFields",
+                 R"({"url_links": [{"url": "http://h/f", "filename": "/a/b/c.zip", "referrer": "http://r/",
+                     "header": "X: 1", "useragent": "UA", "load_cookies": "/tmp/c.txt"}]})",
+                 {QStringLiteral("http://h/f|c.zip|http://r/|X: 1|UA|/tmp/c.txt")}},
+        LinkCase{"EmptyMembersHaveNoValue", R"({"url_links": [{"url": "http://h/f", "filename": "", "referrer": ""}]})",
+                 {QStringLiteral("http://h/f|-|-|-|-|-")}},
+        LinkCase{"ElementWithoutUrlSkipped", R"({"url_links": [{"filename": "x"}, {"url": "u"}, 7]})",
+                 {QStringLiteral("u|-|-|-|-|-")}},
+        LinkCase{"FolderNameOnly", R"({"url_links": [{"url": "u", "filename": "dir/"}]})",
+                 {QStringLiteral("u|-|-|-|-|-")}},
+        LinkCase{"NoUrlLinks", R"({"url": "u"})", {}}, LinkCase{"Empty", "", {}},
+        LinkCase{"Broken", R"({"url_links": [)", {}}, LinkCase{"NotAnObject", R"("text")", {}},
+        LinkCase{"UrlLinksIsText", R"({"url_links": "u"})", {}}),
+    [](const ::testing::TestParamInfo<LinkCase> &case_info) { return std::string(case_info.param.name); });
+
+TEST(BrowserAnswerTest, IsTheThirtyFiveBytesWithTheirLength)
+{
+    const QByteArray answer = framedAnswer();
+    ASSERT_EQ(answer.size(), 39);
+    quint32 length = 0;
+    std::memcpy(&length, answer.constData(), 4);
+    EXPECT_EQ(length, 35u);
+    EXPECT_EQ(answer.mid(4), QByteArray(R"({"enable": true, "version": "1.85"})"));
+}
+
+TEST(BrowserExchangeUnitTest, ReadsOneFramedMessageAfterAnswering)
+{
+    struct Case {
+        QByteArray input;
+        bool complete;
+        QByteArray message;
+    };
+    const QByteArray body("{\"a\":1}");
+    QByteArray framed_body(4, '\0');
+    const quint32 length = static_cast<quint32>(body.size());
+    std::memcpy(framed_body.data(), &length, 4);
+    framed_body += body;
+    const Case cases[] = {
+        {framed_body, true, body},
+        {framed_body + QByteArray("trailing"), true, body},
+        {framed_body.left(6), false, {}},
+        {QByteArray("\x01", 1), false, {}},
+        {QByteArray(), false, {}},
+        {QByteArray("\0\0\0\0", 4), true, {}},
+        {QByteArray("\xff\xff\xff\xff{}", 6), false, {}},
+    };
+    for (const Case &c : cases) {
+        std::FILE *in = std::tmpfile();
+        std::FILE *out = std::tmpfile();
+        std::fwrite(c.input.constData(), 1, static_cast<std::size_t>(c.input.size()), in);
+        std::rewind(in);
+        const BrowserExchange exchange = exchangeWithBrowser(in, out);
+        EXPECT_EQ(exchange.complete, c.complete) << c.input.toHex().toStdString();
+        EXPECT_EQ(exchange.message, c.message) << c.input.toHex().toStdString();
+        std::rewind(out);
+        char written[64] = {};
+        EXPECT_EQ(std::fread(written, 1, sizeof written, out), 39u);
+        EXPECT_EQ(QByteArray(written + 4, 35), QByteArray(kBrowserAnswer));
+        std::fclose(in);
+        std::fclose(out);
+    }
+}
+
+TEST(LockUserNameTest, IsTheThirdComponentOfTheHome)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/home/ana", "ana"},       {"/home/ana/", "ana"}, {"/var/lib/zdmtest", "lib"},
+        {"/tmp/zdm-e2e-1", "zdm-e2e-1"}, {"/root", "root"},   {"/", "user"}, {"", "user"}};
+    for (const auto &[home, name] : cases) {
+        EXPECT_EQ(lockUserName(QString::fromLatin1(home)), QString::fromLatin1(name)) << home;
+        EXPECT_EQ(lockFilePath(QString::fromLatin1(home)),
+                  QStringLiteral("/tmp/zelvaronix_exec_") + QString::fromLatin1(name) + QStringLiteral(".lock"));
+    }
+}
+
+TEST(InstanceLockTest, OneHolderAtATimeAndTheLockGoesWithIt)
+{
+    const QString path = test::makeScratchDir(QStringLiteral("lock")) + QStringLiteral("/x.lock");
+    {
+        const InstanceLock first(path);
+        EXPECT_EQ(first.state(), InstanceLock::State::Running);
+        // Another process meets the held lock.
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(InstanceLock(path).state() == InstanceLock::State::Messenger ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup), 0);
+    }
+    EXPECT_EQ(InstanceLock(path).state(), InstanceLock::State::Running);
+}
+
+TEST(InstanceLockTest, ALinkOrAFolderIsRefused)
+{
+    const QString folder = test::makeScratchDir(QStringLiteral("lock"));
+    const QString target = folder + QStringLiteral("/target");
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(folder + QStringLiteral("/l")).constData()), 0);
+    QDir().mkpath(folder + QStringLiteral("/d"));
+    for (const QString &name : {QStringLiteral("/l"), QStringLiteral("/d")}) {
+        const InstanceLock lock(folder + name);
+        EXPECT_EQ(lock.state(), InstanceLock::State::Refused) << name.toStdString();
+        EXPECT_FALSE(lock.message().isEmpty());
+        EXPECT_FALSE(lock.message().contains(QLatin1Char('\n')));
+    }
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+struct LineCase {
+    QStringList arguments;
+    bool browser_start;
+    bool tray;
+    QString link;  // "-" when no link
+    QString out;
+};
+
+TEST(CommandLineTest, ReadsTheOptionsAndToleratesTheRest)
+{
+    const auto s = [](const char *text) { return QString::fromLatin1(text); };
+    const LineCase cases[] = {
+        {{}, false, false, s("-"), s("-")},
+        {{s("--tray")}, false, true, s("-"), s("-")},
+        {{s("--link"), s("http://h/a"), s("--name"), s("n.bin")}, false, false, s("http://h/a"), s("n.bin")},
+        {{s("--link=http://h/b")}, false, false, s("http://h/b"), s("-")},
+        {{s("chrome-extension://id/")}, true, false, s("-"), s("-")},
+        {{s("/usr/lib/mozilla/manifest.json"), s("ext@id")}, true, false, s("-"), s("-")},
+        {{s("--parent-window"), s("0")}, true, false, s("-"), s("-")},
+        {{s("--unknown-option")}, true, false, s("-"), s("-")},
+        {{s("--name"), s("only-name")}, false, false, s("-"), s("-")},
+    };
+    for (const LineCase &c : cases) {
+        QCommandLineParser parser;
+        addOptions(parser);
+        const CommandLine line = readCommandLine(parser, QStringList{s("zelvaronix")} + c.arguments);
+        const QString what = c.arguments.join(QLatin1Char(' '));
+        EXPECT_EQ(line.browser_start, c.browser_start) << what.toStdString();
+        EXPECT_EQ(line.tray, c.tray) << what.toStdString();
+        EXPECT_EQ(line.link ? show(line.link->value(s("link"))) : s("-"), c.link) << what.toStdString();
+        EXPECT_EQ(line.link ? show(line.link->value(s("out"))) : s("-"), c.out) << what.toStdString();
+    }
+}
+
+}  // namespace
