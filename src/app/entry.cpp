@@ -16,10 +16,7 @@
 #include "support/private_files.h"
 #include "support/useful_tools.h"
 
-#if __has_include("init/initialization.h")
 #include "init/initialization.h"
-#define ZDM_HAS_INITIALIZATION 1
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,9 +55,7 @@ void printLine(std::FILE *stream, const QString &line)
 // running instance does this.
 void prepareRunningInstance()
 {
-#ifdef ZDM_HAS_INITIALIZATION
     initialize(gui::defaultSettingsForThisDesktop());
-#endif
 #if defined(Q_OS_LINUX)
     if (::prctl(PR_SET_NAME, "zelvaronixdm", 0, 0, 0) != 0)
         sendToLog(QStringLiteral("The process title could not be set."), u"ERROR");

@@ -14,9 +14,10 @@ namespace zdm::app {
 
 QString lockUserName(const QString &home)
 {
+    // The home folder's own name: "/home/ana" gives "ana". Its third
+    // component alone would give "lib" to every user whose home lies under
+    // /var/lib, and one such user's program would block the others'.
     const QStringList parts = home.split(QLatin1Char('/'));
-    if (parts.size() > 2 && !parts.at(2).isEmpty())
-        return parts.at(2);
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
         if (!parts.at(i).isEmpty())
             return parts.at(i);

@@ -7,9 +7,8 @@
 
 namespace zdm::app {
 
-// The user name of the lock: the third component of the home folder's path
-// split at "/" (so "/home/ana" gives "ana"). A home too short to have one
-// ("/root", "/") gives the last non-empty component, else "user".
+// The user name of the lock: the last non-empty component of the home
+// folder's path (so "/home/ana" gives "ana"), else "user".
 QString lockUserName(const QString &home);
 // "/tmp/zelvaronix_exec_" + lockUserName(home) + ".lock".
 QString lockFilePath(const QString &home);

@@ -114,10 +114,10 @@ TEST(BrowserExchangeUnitTest, ReadsOneFramedMessageAfterAnswering)
     }
 }
 
-TEST(LockUserNameTest, IsTheThirdComponentOfTheHome)
+TEST(LockUserNameTest, IsTheNameOfTheHomeFolder)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"/home/ana", "ana"},       {"/home/ana/", "ana"}, {"/var/lib/zdmtest", "lib"},
+        {"/home/ana", "ana"},       {"/home/ana/", "ana"}, {"/var/lib/zdmtest", "zdmtest"}, {"/var/lib/other", "other"},
         {"/tmp/zdm-e2e-1", "zdm-e2e-1"}, {"/root", "root"},   {"/", "user"}, {"", "user"}};
     for (const auto &[home, name] : cases) {
         EXPECT_EQ(lockUserName(QString::fromLatin1(home)), QString::fromLatin1(name)) << home;

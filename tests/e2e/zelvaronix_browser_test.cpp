@@ -174,8 +174,13 @@ TEST(BrowserStartTest, WithoutLinksOpensTheProgramOnlyWhenTheSettingSaysYes)
         if (!home.usable())
             GTEST_SKIP() << home.reason().toStdString();
         QDir().mkpath(home.configFolder());
-        QSettings(home.settingsFile(), QSettings::IniFormat)
-            .setValue(QStringLiteral("settings/browser-zelvaronix"), open ? QStringLiteral("yes") : QStringLiteral("no"));
+        {
+            // A current installation: the start-up keeps its settings as they are.
+            QSettings settings(home.settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("version/version"), QStringLiteral("5.1"));
+            settings.setValue(QStringLiteral("settings/browser-zelvaronix"),
+                              open ? QStringLiteral("yes") : QStringLiteral("no"));
+        }
         home.handOver();
         QProcess browser;
         home.prepare(browser);

@@ -99,16 +99,8 @@ TEST_F(EntryTest, TheRunningInstanceHoldsTheLockForItsLife)
     startInstance();
     const QString errors_log = home_.configFolder() + QStringLiteral("/errors_log_file.log");
     const QString failure = QStringLiteral(" - ERROR - Traceback: the main window could not be built");
-#ifndef ZDM_HAS_MAIN_WINDOW
-    // Without a main window in the build, the instance logs why, shows the
-    // error window instead, and keeps running.
-    EXPECT_TRUE(waitUntil([&] { return QString::fromUtf8(readFile(errors_log)).contains(failure); }, 10000))
-        << readFile(errors_log).toStdString();
-    EXPECT_TRUE(readFile(errors_log).contains("std::runtime_error: this build of zelvaronix has no main window"));
-#else
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_FALSE(QString::fromUtf8(readFile(errors_log)).contains(failure)) << readFile(errors_log).toStdString();
-#endif
     EXPECT_EQ(instance_.state(), QProcess::Running);
     EXPECT_EQ(readFile(QStringLiteral("/proc/%1/comm").arg(instance_.processId())), QByteArray("zelvaronixdm\n"));
     endProgram(instance_);
