@@ -28,7 +28,7 @@
 namespace zdm::test {
 
 // One download as the download list shows it.
-struct DownloadSpec {
+struct SampleDownload {
     QString gid;
     QString file_name;
     QString status;
@@ -38,22 +38,22 @@ struct DownloadSpec {
     QString category = QString::fromLatin1(kSingleDownloads);
 };
 
-inline Record downloadRecord(const DownloadSpec &spec)
+inline Record downloadRecord(const SampleDownload &sample)
 {
-    return Record{{QStringLiteral("file_name"), spec.file_name},
-                  {QStringLiteral("status"), spec.status},
-                  {QStringLiteral("size"), spec.size},
-                  {QStringLiteral("downloaded_size"), spec.downloaded},
-                  {QStringLiteral("percent"), spec.percent},
+    return Record{{QStringLiteral("file_name"), sample.file_name},
+                  {QStringLiteral("status"), sample.status},
+                  {QStringLiteral("size"), sample.size},
+                  {QStringLiteral("downloaded_size"), sample.downloaded},
+                  {QStringLiteral("percent"), sample.percent},
                   {QStringLiteral("connections"), QStringLiteral("16")},
-                  {QStringLiteral("rate"), spec.status == QStringLiteral("downloading") ? QStringLiteral("2.4 MiB/s")
+                  {QStringLiteral("rate"), sample.status == QStringLiteral("downloading") ? QStringLiteral("2.4 MiB/s")
                                                                                          : QString()},
                   {QStringLiteral("estimate_time_left"), QString()},
-                  {QStringLiteral("gid"), spec.gid},
-                  {QStringLiteral("link"), QStringLiteral("https://files.example.org/") + spec.file_name},
+                  {QStringLiteral("gid"), sample.gid},
+                  {QStringLiteral("link"), QStringLiteral("https://files.example.org/") + sample.file_name},
                   {QStringLiteral("first_try_date"), QStringLiteral("2026/12/14 09:12:40")},
                   {QStringLiteral("last_try_date"), QStringLiteral("2026/12/14 09:20:02")},
-                  {QStringLiteral("category"), spec.category}};
+                  {QStringLiteral("category"), sample.category}};
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -69,15 +69,15 @@ protected:
     }
 
     // Writes downloads (and queues) into the database before a window opens it.
-    void addDownloads(const QList<DownloadSpec> &downloads, const QStringList &queues = {})
+    void addDownloads(const QList<SampleDownload> &downloads, const QStringList &queues = {})
     {
         ZelvaronixDB db;
         db.createTables();
         for (const QString &queue : queues)
             db.insertInCategoryTable(CategoryRecord{{{QStringLiteral("category"), queue}}, std::nullopt});
         RecordList rows;
-        for (const DownloadSpec &spec : downloads)
-            rows << downloadRecord(spec);
+        for (const SampleDownload &sample : downloads)
+            rows << downloadRecord(sample);
         if (!rows.isEmpty())
             db.insertInDownloadTable(rows);
         db.closeConnections();

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace zdm::test {
 namespace {
 
-QList<DownloadSpec> someDownloads()
+QList<SampleDownload> someDownloads()
 {
     return {{u"0000000000000a01"_s, u"debian-12.8.0-amd64-netinst.iso"_s, u"complete"_s, u"631 MiB"_s,
              u"631 MiB"_s, u"100%"_s},
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Schemes, MainWindowScreenshotTest, ::testing::Values("L
 
 TEST_F(MainWindowTest, WindowWithTenThousandDownloadsIsShownWithinASecond)
 {
-    QList<DownloadSpec> downloads;
+    QList<SampleDownload> downloads;
     downloads.reserve(10000);
     for (int i = 0; i < 10000; ++i) {
         const QString gid = u"%1"_s.arg(i, 16, 16, QChar(u'0'));
-        downloads << DownloadSpec{gid, u"file-%1.bin"_s.arg(i), i % 3 == 0 ? u"complete"_s : u"downloading"_s,
+        downloads << SampleDownload{gid, u"file-%1.bin"_s.arg(i), i % 3 == 0 ? u"complete"_s : u"downloading"_s,
                                   u"10 MiB"_s, u"5 MiB"_s, u"50%"_s};
     }
     addDownloads(downloads);

@@ -19,12 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace zdm {
 
-namespace {
-
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-}  // namespace
-
 Download::Download(Record add_link_dictionary, SessionHost &host, QString gid)
     : host_(host),
       record_(std::move(add_link_dictionary)),

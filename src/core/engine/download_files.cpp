@@ -25,8 +25,6 @@ constexpr int kNameTries = 10000;
 
 QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 QString kindOfFile(mode_t mode)
 {
     if (S_ISLNK(mode))
@@ -101,6 +99,8 @@ int presize(int fd, qint64 size)
 }
 
 }  // namespace
+
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept
 {

@@ -16,6 +16,9 @@
 
 namespace zdm {
 
+// The system's text for an errno value.
+QString errnoText(int error);
+
 // A file descriptor that closes itself.
 class UniqueFd {
 public:

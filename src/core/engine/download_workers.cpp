@@ -286,7 +286,7 @@ void Download::threadHandler(int thread_number)
             counted = writer.counted();
             if (writer.writeErrno() != 0) {
                 // The disk, not the network: trying again cannot help.
-                failDownload(FailureKind::Other, QString::fromLocal8Bit(std::strerror(writer.writeErrno())));
+                failDownload(FailureKind::Other, errnoText(writer.writeErrno()));
             } else if (writer.changed()) {
                 failDownload(FailureKind::Other, writer.refuseReason());
             } else if (result.refused) {
@@ -329,13 +329,13 @@ bool Download::saveControl(bool flush_first)
     // Bytes reach the disk before the control file says they are there.
     if (flush_first) {
         if (const int rc = files_.sync(); rc != 0)
-            sendToLog(u"Error - the file could not be flushed: "_s + QString::fromLocal8Bit(std::strerror(rc)) +
+            sendToLog(u"Error - the file could not be flushed: "_s + errnoText(rc) +
                           u" - GID: "_s + gid_,
                       u"ERROR");
     }
     const int rc = files_.saveControl(controlSnapshot());
     if (rc != 0)
-        sendToLog(u"Error - the control file could not be written: "_s + QString::fromLocal8Bit(std::strerror(rc)) +
+        sendToLog(u"Error - the control file could not be written: "_s + errnoText(rc) +
                       u" - GID: "_s + gid_,
                   u"ERROR");
     return rc == 0;

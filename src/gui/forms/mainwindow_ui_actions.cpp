@@ -101,14 +101,14 @@ void MainWindow_Ui::buildActions()
 
 void MainWindow_Ui::buildMenus()
 {
-    struct MenuSpec {
+    struct MenuEntry {
         QMenu **member;
         const char *name;
         const char *bar_text;
         const char *button_text;
         std::vector<QAction *> actions;
     };
-    const std::vector<MenuSpec> menus = {
+    const std::vector<MenuEntry> menus = {
         {&fileMenu, "fileMenu", "&File", "File",
          {addlinkAction, addtextfileAction, addFromClipboardAction, openFileAction, openDownloadFolderAction,
           openDefaultDownloadFolderAction, exitAction}},
@@ -133,13 +133,13 @@ void MainWindow_Ui::buildMenus()
     auto *button_menu = new QMenu(this);
     button_menu->setObjectName(u"qmenu_menu"_s);
 
-    for (const MenuSpec &spec : menus) {
-        QMenu *bar_menu = menubar->addMenu(trUi(spec.bar_text));
-        bar_menu->setObjectName(QString::fromLatin1(spec.name));
-        *spec.member = bar_menu;
-        QMenu *button_sub = button_menu->addMenu(trUi(spec.button_text));
-        button_sub->setObjectName(QString::fromLatin1(spec.name) + u"_button"_s);
-        if (spec.member == &viewMenu) {
+    for (const MenuEntry &entry : menus) {
+        QMenu *bar_menu = menubar->addMenu(trUi(entry.bar_text));
+        bar_menu->setObjectName(QString::fromLatin1(entry.name));
+        *entry.member = bar_menu;
+        QMenu *button_sub = button_menu->addMenu(trUi(entry.button_text));
+        button_sub->setObjectName(QString::fromLatin1(entry.name) + u"_button"_s);
+        if (entry.member == &viewMenu) {
             sortMenu = bar_menu->addMenu(trUi("Sort by"));
             sortMenu->setObjectName(u"sortMenu"_s);
             sortMenu->addActions({sort_actions.begin(), sort_actions.end()});
@@ -147,7 +147,7 @@ void MainWindow_Ui::buildMenus()
             button_sort->setObjectName(u"sortMenu_button"_s);
             button_sort->addActions({sort_actions.begin(), sort_actions.end()});
         }
-        for (QAction *action : spec.actions) {
+        for (QAction *action : entry.actions) {
             bar_menu->addAction(action);
             if (action != moveSelectedDownloadsAction)
                 button_sub->addAction(action);
