@@ -1,5 +1,5 @@
 // The main window as people see it: screenshots in both colour schemes with
-// a few downloads, and the time from construction to a shown window with
+// a dozen downloads, and the time from construction to a shown window with
 // 10,000 downloads in the database.
 
 #include "main_window_fixture.h"
@@ -19,16 +19,29 @@ using namespace Qt::StringLiterals;
 namespace zdm::test {
 namespace {
 
+// A dozen downloads as a person's list looks after a while: finished ones,
+// some stopped part way (a start turns "downloading", "paused", "waiting"
+// and "scheduled" into "stopped"), failures, and two queues.
 QList<SampleDownload> someDownloads()
 {
     return {{u"0000000000000a01"_s, u"debian-12.8.0-amd64-netinst.iso"_s, u"complete"_s, u"631 MiB"_s,
              u"631 MiB"_s, u"100%"_s},
-            {u"0000000000000a02"_s, u"kernel-6.12.tar.xz"_s, u"stopped"_s, u"140 MiB"_s, u"61 MiB"_s, u"43%"_s},
+            {u"0000000000000a02"_s, u"kernel-6.12.tar.xz"_s, u"downloading"_s, u"140 MiB"_s, u"61 MiB"_s, u"43%"_s},
             {u"0000000000000a03"_s, u"conference-talk-2026.mp4"_s, u"error"_s, u"1.2 GiB"_s, u"98 MiB"_s, u"8%"_s},
             {u"0000000000000a04"_s, u"photos-december.zip"_s, u"complete"_s, u"2.4 GiB"_s, u"2.4 GiB"_s,
              u"100%"_s},
-            {u"0000000000000a05"_s, u"podcast-episode-112.mp3"_s, u"stopped"_s, u"48 MiB"_s, u"36 MiB"_s,
-             u"75%"_s}};
+            {u"0000000000000a05"_s, u"podcast-episode-112.mp3"_s, u"paused"_s, u"48 MiB"_s, u"36 MiB"_s, u"75%"_s},
+            {u"0000000000000a06"_s, u"blender-4.3-linux-x64.tar.xz"_s, u"scheduled"_s, u"352 MiB"_s, u"0 B"_s,
+             u"0%"_s, u"Night"_s},
+            {u"0000000000000a07"_s, u"open-data-census.csv"_s, u"complete"_s, u"18 MiB"_s, u"18 MiB"_s, u"100%"_s},
+            {u"0000000000000a08"_s, u"lecture-07-compilers.webm"_s, u"waiting"_s, u"410 MiB"_s, u"0 B"_s, u"0%"_s,
+             u"Night"_s},
+            {u"0000000000000a09"_s, u"font-collection.7z"_s, u"error"_s, u"77 MiB"_s, u"0 B"_s, u"0%"_s},
+            {u"0000000000000a0a"_s, u"thesis-final-v3.pdf"_s, u"complete"_s, u"4.8 MiB"_s, u"4.8 MiB"_s, u"100%"_s},
+            {u"0000000000000a0b"_s, u"game-soundtrack-flac.zip"_s, u"stopped"_s, u"1.9 GiB"_s, u"1.1 GiB"_s,
+             u"57%"_s, u"Weekend"_s},
+            {u"0000000000000a0c"_s, u"libreoffice-24.8.deb"_s, u"complete"_s, u"210 MiB"_s, u"210 MiB"_s,
+             u"100%"_s}};
 }
 
 class MainWindowScreenshotTest : public MainWindowTest, public ::testing::WithParamInterface<const char *> {
@@ -43,29 +56,29 @@ TEST_P(MainWindowScreenshotTest, WindowWithDownloadsIsPainted)
     ASSERT_TRUE(gui::applyColorScheme(static_cast<QApplication &>(*qApp), scheme + u" Fusion"_s));
     settings_->setValue(u"settings/icons"_s, scheme == u"Dark"_s ? u"Papirus-Dark"_s : u"Papirus"_s);
     settings_->setValue(u"settings/show-menubar"_s, u"yes"_s);
-    settings_->setValue(u"MainWindow/size"_s, QSize(1180, 600));
-    addDownloads(someDownloads());
+    settings_->setValue(u"MainWindow/size"_s, QSize(1180, 640));
+    addDownloads(someDownloads(), {u"Night"_s, u"Weekend"_s});
     auto window = makeWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->download_table->selectRow(1);
     QTest::qWait(50);
     const QImage shot = window->grab().toImage();
-    ASSERT_EQ(shot.size(), QSize(1180, 600) * shot.devicePixelRatio());
+    ASSERT_EQ(shot.size(), QSize(1180, 640) * shot.devicePixelRatio());
 
     // The first row of the list lies inside the visible table, and the rows
     // are painted with text: the row area holds many colours, not a plain fill.
     auto *table = window->download_table;
     const QRect first = table->visualRect(table->model()->index(0, 0));
     ASSERT_TRUE(table->viewport()->rect().contains(first));
-    const QImage rows = table->viewport()->grab(QRect(0, 0, table->viewport()->width(), first.height() * 5)).toImage();
+    const QImage rows = table->viewport()->grab(QRect(0, 0, table->viewport()->width(), first.height() * 12)).toImage();
     QSet<QRgb> colours;
     for (int y = 0; y < rows.height(); y += 2) {
         for (int x = 0; x < rows.width(); x += 2)
             colours.insert(rows.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 20);
-    EXPECT_EQ(table->model()->rowCount(), 5);
+    EXPECT_EQ(table->model()->rowCount(), 12);
 
     const QString folder = QStringLiteral(ZDM_BINARY_DIR) + u"/screenshots"_s;
     QDir().mkpath(folder);
