@@ -73,7 +73,8 @@ RecordList linksFromBrowserMessage(const QByteArray &message)
         Value out = member(object, QStringLiteral("filename"));
         if (out) {
             out = QFileInfo(*out).fileName();
-            if (out->isEmpty())
+            // "." and ".." name folders, not a file to write.
+            if (out->isEmpty() || *out == QStringLiteral(".") || *out == QStringLiteral(".."))
                 out = std::nullopt;
         }
         record.insert(QStringLiteral("out"), out);

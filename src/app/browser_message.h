@@ -21,7 +21,8 @@ QByteArray framedAnswer();
 // The link records of one message text. A text that is empty, not JSON, not
 // an object or without "url_links" gives none; elements of "url_links"
 // without "url" are skipped. A missing or empty member leaves its field
-// without value; "filename" keeps only its last path component.
+// without value; "filename" keeps only its last path component, and none
+// when that is "." or "..".
 RecordList linksFromBrowserMessage(const QByteArray &message);
 
 struct BrowserExchange {
