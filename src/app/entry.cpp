@@ -3,6 +3,7 @@
 #include "browser_message.h"
 #include "command_line.h"
 #include "instance_lock.h"
+#include "instance_mutex.h"
 #include "make_main_window.h"
 #include "zelvaronix_application.h"
 
@@ -140,7 +141,11 @@ int runEntry(int &argc, char **argv)
         return 1;
     }
 
+#ifdef Q_OS_WIN
+    const InstanceMutex lock(systemNamedMutex());
+#else
     const InstanceLock lock(lockFilePath(QDir::homePath()));
+#endif
     if (lock.state() == InstanceLock::State::Refused) {
         printLine(stderr, lock.message());
         return 1;

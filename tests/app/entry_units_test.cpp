@@ -1,9 +1,11 @@
 // The entry's small units: the browser message's links, the lock's user
-// name, the lock itself within one process pair, and the command line.
+// name, the lock itself within one process pair, its Windows form over a
+// stand-in for the system's named mutexes, and the command line.
 
 #include "browser_message.h"
 #include "command_line.h"
 #include "instance_lock.h"
+#include "instance_mutex.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <set>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +165,72 @@ TEST(InstanceLockTest, ALinkOrAFolderIsRefused)
         EXPECT_FALSE(lock.message().contains(QLatin1Char('\n')));
     }
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// The system's named mutexes as the Windows kernel keeps them: a name exists
+// while some handle to it is open.
+struct MutexTable {
+    std::multiset<QString> handles;
+    bool broken = false;
+};
+
+class FakeNamedMutex : public NamedMutexSystem {
+public:
+    explicit FakeNamedMutex(MutexTable &table) : table_(table) {}
+    ~FakeNamedMutex() override
+    {
+        if (!name_.isEmpty())
+            table_.handles.erase(table_.handles.find(name_));
+    }
+    Created createOwned(const QString &name) override
+    {
+        if (table_.broken)
+            return Created::Failed;
+        const bool existed = table_.handles.count(name) > 0;
+        table_.handles.insert(name);
+        name_ = name;
+        return existed ? Created::Existing : Created::New;
+    }
+    QString error() const override { return QStringLiteral("error 5"); }
+
+private:
+    MutexTable &table_;
+    QString name_;
+};
+
+TEST(InstanceMutexTest, TheFirstCreatorRunsUntilItEndsAndLaterOnesHandOver)
+{
+    MutexTable table;
+    {
+        const InstanceMutex first(std::make_unique<FakeNamedMutex>(table));
+        EXPECT_EQ(first.state(), InstanceLock::State::Running);
+        EXPECT_EQ(*table.handles.begin(), QStringLiteral("zelvaronix_download_manager"));
+        {
+            const InstanceMutex second(std::make_unique<FakeNamedMutex>(table));
+            EXPECT_EQ(second.state(), InstanceLock::State::Messenger);
+        }
+        // A messenger that ended leaves the instance's mutex in place.
+        EXPECT_EQ(InstanceMutex(std::make_unique<FakeNamedMutex>(table)).state(), InstanceLock::State::Messenger);
+    }
+    EXPECT_TRUE(table.handles.empty());
+    EXPECT_EQ(InstanceMutex(std::make_unique<FakeNamedMutex>(table)).state(), InstanceLock::State::Running);
+}
+
+TEST(InstanceMutexTest, AMutexThatCannotBeMadeOrNoSystemIsRefusedInOneLine)
+{
+    MutexTable table;
+    table.broken = true;
+    const InstanceMutex failed(std::make_unique<FakeNamedMutex>(table));
+    const InstanceMutex none(nullptr);
+    for (const InstanceMutex *lock : {&failed, &none}) {
+        EXPECT_EQ(lock->state(), InstanceLock::State::Refused);
+        EXPECT_FALSE(lock->message().isEmpty());
+        EXPECT_FALSE(lock->message().contains(QLatin1Char('\n')));
+    }
+    EXPECT_TRUE(failed.message().contains(QStringLiteral("error 5")));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(systemNamedMutex(), nullptr);
+#endif
 }
 
 struct LineCase {
