@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStyle>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +47,30 @@ QList<SampleDownload> someDownloads()
              u"100%"_s}};
 }
 
+// How far the text in `area` stands out from its surface: the largest
+// difference in lightness (0 to 255) between a pixel and the area's most
+// common colour.
+int textContrast(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb surface = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            surface = it.key();
+        }
+    }
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, std::abs(qGray(it.key()) - qGray(surface)));
+    return contrast;
+}
+
 class MainWindowScreenshotTest : public MainWindowTest, public ::testing::WithParamInterface<const char *> {
 protected:
     void TearDown() override { qApp->setStyleSheet(QString()); }
@@ -61,7 +88,7 @@ TEST_P(MainWindowScreenshotTest, WindowWithDownloadsIsPainted)
     auto window = makeWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->download_table->selectRow(1);
+    window->download_table->selectRow(10);  // kernel-6.12.tar.xz, 43%
     QTest::qWait(50);
     const QImage shot = window->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1180, 640) * shot.devicePixelRatio());
@@ -79,6 +106,20 @@ TEST_P(MainWindowScreenshotTest, WindowWithDownloadsIsPainted)
     }
     EXPECT_GT(colours.size(), 20);
     EXPECT_EQ(table->model()->rowCount(), 12);
+
+    // The percentage reads well over the filled part of a full bar (row 0),
+    // and beside the fill of a selected, partly filled one (row 10, 43%).
+    const QImage cells = table->viewport()->grab().toImage();
+    const qreal ratio = cells.devicePixelRatio();
+    const auto pixels = [ratio](const QRect &r) {
+        return QRect((r.topLeft().toPointF() * ratio).toPoint(), (r.size().toSizeF() * ratio).toSize());
+    };
+    const QRect full = table->visualRect(table->model()->index(0, gui::Column::percent)).adjusted(8, 6, -8, -6);
+    const QRect partial = table->visualRect(table->model()->index(10, gui::Column::percent)).adjusted(8, 6, -8, -6);
+    const QRect beside(partial.left() + partial.width() * 43 / 100 + 3, partial.top(),
+                       partial.width() * 57 / 100 - 3, partial.height());
+    EXPECT_GT(textContrast(cells, pixels(full)), 110) << "over the fill";
+    EXPECT_GT(textContrast(cells, pixels(beside)), 110) << "beside the fill, selected";
 
     const QString folder = QStringLiteral(ZDM_BINARY_DIR) + u"/screenshots"_s;
     QDir().mkpath(folder);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
 
@@ -157,14 +158,35 @@ void ProgressBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     bar.minimum = 0;
     bar.maximum = 100;
     bar.progress = std::clamp(percent, 0, 100);
-    bar.text = text;
-    bar.textVisible = true;
-    bar.textAlignment = Qt::AlignCenter;
+    bar.textVisible = false;
     bar.state = option.state | QStyle::State_Horizontal;
     bar.direction = option.direction;
     bar.palette = option.palette;
     bar.fontMetrics = option.fontMetrics;
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, widget);
+
+    // The percentage, readable where it lies over the filled part as well as
+    // beside it, in a selected row too: dark text on a light surface (such as
+    // the dark scheme's light blue fill), light text on a dark one.
+    const auto readableOn = [](const QColor &surface) {
+        return surface.lightnessF() > 0.6 ? QColor(0x20, 0x20, 0x20) : QColor(0xf0, 0xf0, 0xf0);
+    };
+    const QColor on_fill = readableOn(bar.palette.color(QPalette::Highlight));
+    const QColor on_track = readableOn(bar.palette.color(QPalette::Base));
+    const int filled_width = bar.rect.width() * bar.progress / 100;
+    QRect filled = bar.rect;
+    filled.setWidth(filled_width);
+    if (bar.direction == Qt::RightToLeft)
+        filled.moveRight(bar.rect.right());
+    painter->save();
+    painter->setFont(option.font);
+    painter->setClipRegion(QRegion(bar.rect).subtracted(QRegion(filled)));
+    painter->setPen(on_track);
+    painter->drawText(bar.rect, Qt::AlignCenter, text);
+    painter->setClipRect(filled);
+    painter->setPen(on_fill);
+    painter->drawText(bar.rect, Qt::AlignCenter, text);
+    painter->restore();
 }
 
 DownloadTableWidget::DownloadTableWidget(const QSettings &settings, QWidget *parent)
