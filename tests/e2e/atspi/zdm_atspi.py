@@ -152,10 +152,6 @@ def application(process, timeout=20.0):
     return wait_until(lookup, f"the application of PID {process.pid} in the accessibility tree", timeout)
 
 
-def role_name(node):
-    return node.getRoleName()
-
-
 def descendants(root, max_nodes=20000):
     """Every node under root, breadth first; nodes that vanish meanwhile are skipped."""
     queue = [root]
@@ -242,10 +238,6 @@ def extents(node):
     """(x, y, width, height) on the screen."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
-
-
-def child_names(node):
-    return [node.getChildAtIndex(index).name for index in range(node.childCount)]
 
 
 # --- pictures ------------------------------------------------------------------

@@ -11,7 +11,7 @@ import subprocess
 import pyatspi
 
 from zdm_atspi import (BINARY, CONFIG, DATABASE, FIXED_CATEGORIES, LOG_FILES, SETTINGS_VERSION, application,
-                       category_lists, check, child_names, count_rows, end_program, extents, find, find_all,
+                       category_lists, check, count_rows, end_program, extents, find, find_all,
                        press, read_settings, run, screenshot, start_program, text_of, wait_until, window,
                        write_settings)
 
@@ -39,9 +39,7 @@ def main_window():
     app = application(program)
     frame = window(app, MAIN_TITLE)
     tree = find(frame, pyatspi.ROLE_TREE, "Category")
-    names = wait_until(lambda: category_names(tree) == FIXED_CATEGORIES and category_names(tree),
-                       f"the categories {FIXED_CATEGORIES}")
-    check(names == FIXED_CATEGORIES, f"categories {names}")
+    wait_until(lambda: category_names(tree) == FIXED_CATEGORIES, f"the categories {FIXED_CATEGORIES}")
     selected = [cell.name for cell in find_all(tree, pyatspi.ROLE_TABLE_CELL)
                 if cell.getState().contains(pyatspi.STATE_SELECTED)]
     check(selected == ["All Downloads"], f"selected categories {selected}")
