@@ -17,6 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
+  at-spi2-core python3-pyatspi python3-pil
 )
 
 install_packages() {

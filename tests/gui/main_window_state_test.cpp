@@ -5,6 +5,8 @@
 
 #include "main_window_fixture.h"
 
+#include "dialogs/about_window.h"
+#include "dialogs/log_window.h"
 #include "resources/resources.h"
 #include "support/logger.h"
 
@@ -325,6 +327,37 @@ TEST_F(MainWindowTest, TheStartLogsWhereTheProgramRunsFrom)
     EXPECT_FALSE(window->is_bundle);
     EXPECT_FALSE(window->is_test);
     EXPECT_TRUE(added.contains(u"Zelvaronix is run as an installed module."_s)) << added.toStdString();
+}
+
+TEST_F(MainWindowTest, TheHelpActionsOpenANewAboutOrLogWindowEachTimeAndKeepIt)
+{
+    auto window = makeWindow();
+    struct Case {
+        QAction *action;
+        const QList<QPointer<QWidget>> *list;
+        const char *class_name;
+    };
+    const Case cases[] = {{window->aboutAction, &window->about_window_list, "zdm::gui::AboutWindow"},
+                          {window->logAction, &window->logwindow_list, "zdm::gui::LogWindow"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.class_name);
+        c.action->trigger();
+        c.action->trigger();
+        ASSERT_EQ(c.list->size(), 2);
+        EXPECT_NE(c.list->at(0).data(), c.list->at(1).data());
+        for (const QPointer<QWidget> &opened : *c.list) {
+            ASSERT_FALSE(opened.isNull());
+            EXPECT_STREQ(opened->metaObject()->className(), c.class_name);
+            EXPECT_TRUE(opened->isVisible());
+            EXPECT_TRUE(opened->isWindow());
+        }
+        // A closed window goes away; the list keeps no dangling pointer.
+        c.list->at(0)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(c.list->at(0).isNull());
+        c.list->at(1)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

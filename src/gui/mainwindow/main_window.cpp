@@ -86,6 +86,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     // arrives, its control stays unconnected.
     prepareQueuePanel();
     connectContextMenus();
+    connectHelpWindows();
 
     current_category_tree_index = category_tree_model->index(0, 0);
     category_tree->setCurrentIndex(current_category_tree_index);

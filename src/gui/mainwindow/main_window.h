@@ -62,6 +62,11 @@ public:
     // The category shown in the download list.
     QString currentCategory() const;
 
+    // Open a new About window or log window, kept in about_window_list or
+    // logwindow_list.
+    void openAbout();
+    void showLog();
+
     QSettings &zelvaronix_setting;
     QApplication &zelvaronix_main;
     std::unique_ptr<PluginsDB> plugins_db;
@@ -121,6 +126,7 @@ private:
     void prepareQueuePanel();
     void restoreGeometryAndColumns();
     void connectContextMenus();
+    void connectHelpWindows();
     void probeMediaLibrary();
 
     Bubble *bubble_ = nullptr;
