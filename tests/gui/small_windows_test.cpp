@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -25,6 +27,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zdm;
 using namespace zdm::gui;
@@ -62,6 +66,20 @@ void expectAccessibleNames(QWidget &window)
     }
 }
 
+// Nothing is cut: every button is as wide as its text and icon need, and
+// every tab lies whole inside its tab bar.
+void expectNothingCut(QWidget &window, const char *scheme)
+{
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            EXPECT_GE(button->width(), button->sizeHint().width()) << scheme << " " << button->text().toStdString();
+    }
+    for (const QTabBar *bar : window.findChildren<QTabBar *>()) {
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << scheme << " " << bar->tabText(i).toStdString();
+    }
+}
+
 // A picture of the window under each colour scheme.
 void screenshots(QWidget &window, const char *name)
 {
@@ -70,6 +88,7 @@ void screenshots(QWidget &window, const char *name)
         applyColorScheme(*app, QString::fromLatin1(scheme));
         window.show();
         QCoreApplication::processEvents();
+        expectNothingCut(window, scheme);
         const QString path =
             screenshotFolder() + QStringLiteral("/%1-window-%2.png").arg(QLatin1String(name), QLatin1String(tag));
         EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
@@ -95,7 +114,10 @@ TEST_F(LogWindowTest, ShowsEachFileWithLinesSpacedAndOpensOnDownloads)
 {
     LogWindow window(*settings_);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zelvaronix Log"));
-    EXPECT_EQ(window.minimumSize(), QSize(620, 300));
+    // At least 620 × 300, and as wide as the row of buttons needs.
+    EXPECT_GE(window.minimumWidth(), 620);
+    EXPECT_GE(window.minimumWidth(), window.layout()->minimumSize().width());
+    EXPECT_EQ(window.minimumHeight(), 300);
     EXPECT_EQ(child<QTextEdit>(window, "downloads_text_edit")->toPlainText(), QStringLiteral("A\n\nB\n\n"));
     EXPECT_EQ(child<QTextEdit>(window, "initialization_text_edit")->toPlainText(), QStringLiteral("init one\n\n"));
     auto *tabs = child<QTabWidget>(window, "log_tabWidget");
@@ -157,7 +179,9 @@ TEST_F(LogWindowTest, ReopeningKeepsTheNewWidthAndTheOldHeight)
         LogWindow window(*settings_);
         window.show();
         opened = window.size();
-        EXPECT_EQ(opened, QSize(720, 300));
+        // 720 wide unless the row of buttons needs more.
+        EXPECT_EQ(opened, QSize(std::max(720, window.minimumWidth()), 300));
+        expectNothingCut(window, "no style sheet");
         window.resize(900, 500);
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
@@ -210,8 +234,10 @@ TEST(AboutWindowTest, HasFiveTabsTheVersionTheTranslatorsAndKeepsItsGeometry)
     {
         AboutWindow window(*settings);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("About Zelvaronix"));
-        EXPECT_EQ(window.minimumSize(), QSize(545, 375));
-        EXPECT_EQ(window.size(), QSize(545, 375));
+        // 545 × 375 at least, and wide enough to show every tab whole.
+        EXPECT_GE(window.minimumWidth(), 545);
+        EXPECT_EQ(window.minimumHeight(), 375);
+        EXPECT_EQ(window.size(), QSize(std::max(545, window.minimumWidth()), 375));
         auto *tabs = child<QTabWidget>(window, "about_tabWidget");
         ASSERT_EQ(tabs->count(), 5);
         const QStringList titles{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3),

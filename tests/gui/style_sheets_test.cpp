@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm::test {
@@ -118,6 +121,15 @@ TEST_P(StyleSheets, GiveTheWidgetsTheSchemesColours)
     EXPECT_TRUE(near(pixel(gallery, gallery.group, {1, gallery.group->height() / 2}), colour(scheme.border), "group border"));
     EXPECT_TRUE(near(pixel(gallery, gallery.progress, {6, gallery.progress->height() / 2}), colour(scheme.accent),
                      "progress chunk"));
+
+    // Links read on the window's colour: a contrast of at least 4.5 to 1.
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double link = luminance(gallery.label->palette().color(QPalette::Link));
+    const double window = luminance(colour(scheme.window));
+    EXPECT_GE((std::max(link, window) + 0.05) / (std::min(link, window) + 0.05), 4.5) << "link on window";
 
     // A selected table row is painted in the selection colour.
     const QRect cell = gallery.table->visualRect(gallery.table->model()->index(0, 1));

@@ -1,12 +1,16 @@
 #include "dialogs/about_window.h"
 
+#include "dialogs/fit_width.h"
 #include "resources/resources.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace zdm::gui {
@@ -17,6 +21,9 @@ AboutWindow::AboutWindow(QSettings &settings, QWidget *parent) : AboutWindow_Ui(
     if (translators.open(QIODevice::ReadOnly | QIODevice::Text))
         translators_textEdit->insertPlainText(QString::fromUtf8(translators.readAll()));
     connect(pushButton, &QPushButton::clicked, this, &QWidget::close);
+    // All five tabs in sight at once, rather than scrolled.
+    about_tabWidget->setUsesScrollButtons(false);
+    fitMinimumWidth(*this, 545);
     resize(settings_.value(QStringLiteral("AboutWindow/size"), QSize(545, 375)).toSize());
     move(settings_.value(QStringLiteral("AboutWindow/position"), QPoint(300, 300)).toPoint());
 }
@@ -24,6 +31,14 @@ AboutWindow::AboutWindow(QSettings &settings, QWidget *parent) : AboutWindow_Ui(
 void AboutWindow::changeIcon(const QString &theme)
 {
     pushButton->setIcon(themeIcon(iconPrefix(theme), QStringLiteral("ok")));
+}
+
+bool AboutWindow::event(QEvent *event)
+{
+    const bool handled = AboutWindow_Ui::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitMinimumWidth(*this, 545);
+    return handled;
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)

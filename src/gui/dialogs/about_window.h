@@ -5,6 +5,7 @@
 #include "forms/about_window_ui.h"
 
 class QCloseEvent;
+class QEvent;
 class QKeyEvent;
 
 namespace zdm::gui {
@@ -17,6 +18,7 @@ public:
     void changeIcon(const QString &theme);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };

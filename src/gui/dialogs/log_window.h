@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QCloseEvent;
+class QEvent;
 class QKeyEvent;
 
 namespace zdm::gui {
@@ -28,6 +29,7 @@ public:
     void changeIcon(const QString &theme);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QPalette>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
@@ -112,6 +113,15 @@ bool applyColorScheme(QApplication &app, const QString &color_scheme)
     const QString sheet = styleSheetFor(color_scheme);
     if (sheet.isEmpty())
         return false;
+    // Links in labels (the about window's) take their colour from the
+    // palette, which a style sheet does not reach: the scheme's accent, the
+    // light one on the dark scheme and a deeper one on the light scheme, so
+    // that they read on either window colour.
+    QPalette palette = app.palette();
+    const QColor link(color_scheme == u"Dark Fusion"_s ? u"#83b9ff"_s : u"#1565c0"_s);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    app.setPalette(palette);
     app.setStyleSheet(sheet);
     return true;
 }
