@@ -17,6 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
+  dpkg-dev fakeroot librsvg2-bin desktop-file-utils appstream groff-base
 )
 
 install_packages() {
