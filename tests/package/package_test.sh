@@ -80,8 +80,10 @@ root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 (cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | sort) >"$work/before.txt"
-# The empty root has none of the dependencies; the machine has them.
-"${dpkg_cmd[@]}" --root="$root" --force-depends --install "$deb" >"$work/dpkg-install.log" 2>&1 ||
+# The empty root has none of the dependencies; the machine has them. Paths
+# that the machine's dpkg configuration leaves out (as slim images do with
+# manual pages) are installed all the same: every file is checked below.
+"${dpkg_cmd[@]}" --root="$root" --force-depends --path-include='/*' --install "$deb" >"$work/dpkg-install.log" 2>&1 ||
     { cat "$work/dpkg-install.log"; die "dpkg could not install the package"; }
 pass "dpkg installed the package into a fresh root"
 
@@ -130,7 +132,9 @@ for program in usr/bin/zelvaronix usr/bin/zelvaronix-get usr/libexec/zelvaronix/
     missing=
     ldd "$root/$program" >"$work/ldd.txt"
     for needed in $(readelf -d "$root/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        library=$(awk -v name="$needed" '$1 == name && $2 == "=>" {print $3}' "$work/ldd.txt")
+        # "name => path (address)", or "path (address)" for the dynamic loader.
+        library=$(awk -v name="$needed" '$1 == name && $2 == "=>" {print $3}
+            $1 ~ /^\// && substr($1, length($1) - length(name)) == "/" name {print $1}' "$work/ldd.txt" | head -n1)
         package=
         [ -n "$library" ] && package=$(package_of "$library")
         case $package in
