@@ -69,6 +69,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zelvaronix.github.io")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads these at run time as plugins, so dpkg-shlibdeps cannot see them:
+# the SVG icon engine and image reader (every icon is an SVG drawing).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Media downloads and joining need these; the sounds of notifications too.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "yt-dlp, ffmpeg, sound-theme-freedesktop")
 # Stored passwords go to the desktop's secret service when one answers.

@@ -246,6 +246,18 @@ for _ in $(seq 600); do
 done
 sleep 0.5  # the launcher's last write and chmod
 check "the installed program wrote the browser launcher" test -x "$launcher"
+# Qt loads plugins at run time (the SVG icon engine among them), which no
+# linker record names: each one the running program loaded must come from a
+# package the package depends on.
+plugins=$(awk '$6 ~ /\/qt6\/plugins\// {print $6}' "/proc/$program_pid/maps" 2>/dev/null | sort -u)
+echo "Qt plugins loaded:" $plugins
+check "the program loaded its SVG icon engine" grep -q 'iconengines/libqsvgicon.so' <<<"$plugins"
+missing=
+for plugin in $plugins; do
+    package=$(package_of "$plugin")
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || missing="$missing $plugin(${package:-no package})"
+done
+check "the package depends on the packages of the Qt plugins it loads${missing:+ (missing:$missing)}" test -z "$missing"
 launcher_target=$(sed -n 2p "$launcher" 2>/dev/null | cut -f1)
 check "the browser launcher starts the installed executable (it starts '$launcher_target')" \
     test "$launcher_target" = "$root/usr/bin/zelvaronix"
