@@ -30,7 +30,9 @@ work=$(mktemp -d /tmp/zdm-package-XXXXXX)
 chmod 0755 "$work"
 server_pid=
 program_pid=
-home=$work/home
+# The program's instance lock is named after the home folder's own name,
+# which must therefore be this run's own.
+home=$work/$(basename "$work")-home
 cleanup() {
     # Only the processes this script started, by their PIDs.
     for pid in $program_pid $server_pid; do
