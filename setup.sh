@@ -18,6 +18,7 @@ PACKAGES=(
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
   at-spi2-core python3-pyatspi python3-pil
+  dpkg-dev fakeroot librsvg2-bin desktop-file-utils appstream groff-base
 )
 
 install_packages() {

@@ -49,7 +49,8 @@ CommandLine readCommandLine(QCommandLineParser &parser, const QStringList &argum
     // be read is used.
     parser.parse(arguments);
     CommandLine line;
-    line.help = parser.isSet(QStringLiteral("help"));
+    // The parser offers --help-all beside --help; both show the usage text.
+    line.help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     line.version = parser.isSet(QStringLiteral("version"));
     line.clear = parser.isSet(QStringLiteral("clear"));
     line.restore_default = parser.isSet(QStringLiteral("default"));

@@ -174,7 +174,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(u"URL"_s, u"The link to download."_s);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
-    if (parser.isSet(u"help"_s))
+    // The parser offers --help-all beside --help; both show the usage text.
+    if (parser.isSet(u"help"_s) || parser.isSet(u"help-all"_s))
         parser.showHelp(0);
     if (parser.isSet(u"version"_s))
         parser.showVersion();

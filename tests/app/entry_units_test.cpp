@@ -264,6 +264,16 @@ TEST(CommandLineTest, ReadsTheOptionsAndToleratesTheRest)
         EXPECT_EQ(line.tray, c.tray) << what.toStdString();
         EXPECT_EQ(line.link ? show(line.link->value(s("link"))) : s("-"), c.link) << what.toStdString();
         EXPECT_EQ(line.link ? show(line.link->value(s("out"))) : s("-"), c.out) << what.toStdString();
+        EXPECT_FALSE(line.help) << what.toStdString();
+    }
+    // Every help option the usage text lists asks for the usage text, and
+    // none of them is mistaken for a browser's start.
+    for (const QString &option : {s("-h"), s("--help"), s("--help-all")}) {
+        QCommandLineParser parser;
+        addOptions(parser);
+        const CommandLine line = readCommandLine(parser, QStringList{s("zelvaronix"), option});
+        EXPECT_TRUE(line.help) << option.toStdString();
+        EXPECT_FALSE(line.browser_start) << option.toStdString();
     }
 }
 

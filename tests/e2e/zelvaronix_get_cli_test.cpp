@@ -63,6 +63,18 @@ struct ServedFile {
     NginxServer server;
 };
 
+TEST(ZelvaronixGet, EveryHelpOptionShowsTheUsageText)
+{
+    for (const QString &option : {u"-h"_s, u"--help"_s, u"--help-all"_s}) {
+        const QString here = makeScratchDir(u"help"_s);
+        const ToolRun run = runTool(QStringList{option}, here);
+        EXPECT_EQ(run.exit_code, 0) << option.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(u"Usage: "_s) && run.out.contains(u"--load-cookies <FILE>"_s))
+            << option.toStdString() << ": " << run.out.toStdString();
+        EXPECT_EQ(entriesOf(here), QStringList()) << option.toStdString();
+    }
+}
+
 TEST(ZelvaronixGet, UsageErrorsExitWithTwo)
 {
     ServedFile served;

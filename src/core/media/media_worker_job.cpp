@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <nlohmann/json.hpp>
 
@@ -131,14 +132,29 @@ QString mediaOutputRefusal(const QString &output_path)
     return QString();
 }
 
-QString mediaWorkerProgram()
+QString mediaWorkerProgramIn(const QString &program_folder, const QString &installed_relative)
 {
 #if defined(Q_OS_WIN)
     const QString name = QString::fromLatin1(kMediaWorkerName) + u".exe"_s;
 #else
     const QString name = QString::fromLatin1(kMediaWorkerName);
 #endif
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    const QDir folder(program_folder);
+    const QString beside = folder.filePath(name);
+    if (QFileInfo(beside).isFile() || installed_relative.isEmpty())
+        return beside;
+    const QString installed = QDir::cleanPath(folder.filePath(installed_relative + u'/' + name));
+    return QFileInfo(installed).isFile() ? installed : beside;
+}
+
+QString mediaWorkerProgram()
+{
+#if defined(ZDM_WORKER_FROM_BINDIR)
+    const QString installed_relative = QStringLiteral(ZDM_WORKER_FROM_BINDIR);
+#else
+    const QString installed_relative;
+#endif
+    return mediaWorkerProgramIn(QCoreApplication::applicationDirPath(), installed_relative);
 }
 
 }  // namespace zdm

@@ -40,8 +40,15 @@ QStringList mediaWorkerArguments(const QString &gid, const QString &database_pat
 // or someone else's. Empty when nothing stands in the way.
 QString mediaOutputRefusal(const QString &output_path);
 
-// The worker beside the running program (the build tree, a package or an
-// installation keep the two in one folder).
+// Where the worker of a program in `program_folder` is: beside the program
+// (the build tree and self-contained packages keep the two in one folder),
+// else in the private program folder of an installation, which lies at
+// `installed_relative` from the program's folder (bin/../libexec/zelvaronix
+// for a usual prefix, wherever the prefix was moved). The path beside the
+// program when neither exists, so that a failure to start names it.
+QString mediaWorkerProgramIn(const QString &program_folder, const QString &installed_relative);
+
+// The worker of the running program.
 QString mediaWorkerProgram();
 
 }  // namespace zdm

@@ -22,7 +22,9 @@
 //    program is not a package. Outside programs placed beside the launcher are
 //    then preferred.
 //  * Anything else is an installed program: outside programs come from the
-//    system's search path.
+//    system's search path. Its own media worker lies in the private program
+//    folder of the installation, bin/../libexec/zelvaronix, found relative
+//    to the executable so that a moved prefix works (mediaWorkerProgram).
 
 #include <QProcess>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "media/ytdp_download.h"
 #include "media_test_host.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -252,6 +253,39 @@ TEST(MediaWorkerJobTest, TheWorkerWritesNoFileThroughALinkOrIntoAFifo)
     EXPECT_THAT(mediaOutputRefusal(folder + u"/fifo.mp4"_s).toStdString(), HasSubstr("not a regular file"));
     EXPECT_EQ(mediaOutputRefusal(folder + u"/mine.mp4"_s), QString());
     EXPECT_EQ(mediaOutputRefusal(folder + u"/new.mp4"_s), QString());
+}
+
+TEST(MediaWorkerJobTest, TheWorkerIsFoundBesideTheProgramOrInTheInstalledProgramFolder)
+{
+    const QString worker = QString::fromLatin1(kMediaWorkerName);
+    const QString relative = u"../libexec/zelvaronix"_s;
+    const struct {
+        const char *layout;
+        QStringList workers;  // relative to the prefix
+        QString expected;     // relative to the prefix
+    } cases[] = {
+        {"build tree", {u"bin/"_s + worker}, u"bin/"_s + worker},
+        {"installed", {u"libexec/zelvaronix/"_s + worker}, u"libexec/zelvaronix/"_s + worker},
+        {"beside wins", {u"bin/"_s + worker, u"libexec/zelvaronix/"_s + worker}, u"bin/"_s + worker},
+        {"none: the name beside", {}, u"bin/"_s + worker},
+        {"a folder is no worker", {u"libexec/zelvaronix/"_s + worker + u"/x"_s}, u"bin/"_s + worker},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.layout);
+        const QString prefix = test::makeScratchDir(u"prefix"_s);
+        QDir(prefix).mkpath(u"bin"_s);
+        for (const QString &file : c.workers)
+            test::writeFile(prefix + u'/' + file, "#!/bin/sh\n");
+        EXPECT_EQ(mediaWorkerProgramIn(prefix + u"/bin"_s, relative), prefix + u'/' + c.expected);
+        QDir(prefix).removeRecursively();
+    }
+    // A prefix moved anywhere (here: one with a blank) still finds its worker.
+    const QString moved = test::makeScratchDir(u"moved prefix"_s) + u"/usr"_s;
+    test::writeFile(moved + u"/libexec/zelvaronix/"_s + worker, "#!/bin/sh\n");
+    QDir(moved).mkpath(u"bin"_s);
+    EXPECT_EQ(mediaWorkerProgramIn(moved + u"/bin"_s, relative), moved + u"/libexec/zelvaronix/"_s + worker);
+    // Without an installed folder only the program's own folder counts.
+    EXPECT_EQ(mediaWorkerProgramIn(moved + u"/bin"_s, QString()), moved + u"/bin/"_s + worker);
 }
 
 TEST(MuxerUnitTest, TheJoinedFileGetsAFreeNameAndFfmpegTheExactArguments)
