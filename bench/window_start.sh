@@ -33,9 +33,11 @@ chmod 700 "$WORK/home/runtime"
 export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/home/runtime"
 unset WAYLAND_DISPLAY
 
-# A display and a session bus of our own.
+# A display and a session bus of our own. The display stays up between
+# starts (-noreset): a server that resets when its last client leaves refuses
+# the next start for a moment.
 exec 3<> "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$WORK/display")"
