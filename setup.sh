@@ -17,7 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
-  chromium python3 python3-websocket nodejs
+  chromium firefox-esr python3 python3-websocket nodejs
 )
 # The linter of the Firefox extension build, from the npm registry.
 WEB_EXT_VERSION=10.9.0

@@ -1,19 +1,22 @@
 #!/usr/bin/python3
-"""The companion extension in a real Chromium, talking to the real program.
+"""The companion extension in a real browser, talking to the real program.
 
-Chromium and zelvaronix run as the unprivileged test user "zdmtest" (when
+The browser and zelvaronix run as the unprivileged test user "zdmtest" (when
 the tests run as root; as the current user otherwise) with a fresh HOME
-under /tmp, Chromium under Xvfb with the extension loaded unpacked. The
-running instance's own start-up writes the "chromium" host manifest into
-HOME/.config/chromium/NativeMessagingHosts, which is the user-data folder
-Chromium is given, so the manifest it finds is the program's.
+under /tmp, the browser under Xvfb. The running instance's own start-up
+writes the host manifests: Chromium is given HOME/.config/chromium as its
+user-data folder and Firefox reads HOME/.mozilla/native-messaging-hosts, so
+the manifest each finds is the program's.
 
-The tests call the extension's menu handler in its service worker through
-the DevTools protocol, the same function the context menu calls, and read
-what arrived in the running instance's hand-off table.
+Chromium loads the extension unpacked and is driven through the DevTools
+protocol, in the extension's service worker. Firefox installs it
+temporarily through WebDriver BiDi, which reaches the background page from
+an extension page. Either way the tests call the function the context menu
+calls, and read what arrived in the running instance's hand-off table.
 
-usage: browser_extension_test.py PROGRAM EXTENSION_FOLDER
-Exit code 77 (a skip for CTest) when Chromium, Xvfb or python3-websocket
+usage: browser_extension_test.py PROGRAM EXTENSION_BUILD chromium|firefox
+(EXTENSION_BUILD holds the chromium/ and firefox/ folders of build.py.)
+Exit code 77 (a skip for CTest) when the browser, Xvfb or python3-websocket
 is missing outside CI.
 """
 
@@ -39,7 +42,7 @@ import urllib.request
 SKIP = 77
 HOST_FILE = "com.zelvaronix.zdmchromewrapper.json"
 PROGRAM = ""
-EXTENSION = ""
+EXTENSIONS = {}
 
 
 def wait_until(condition, timeout, step=0.1):
@@ -51,12 +54,6 @@ def wait_until(condition, timeout, step=0.1):
         if time.monotonic() > deadline:
             return value
         time.sleep(step)
-
-
-def extension_id(manifest_path):
-    with open(manifest_path, encoding="utf-8") as f:
-        key = base64.b64decode(json.load(f)["key"])
-    return "".join(chr(ord("a") + int(d, 16)) for d in hashlib.sha256(key).hexdigest()[:32])
 
 
 class Home:
@@ -201,79 +198,66 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-class DevTools:
-    """Runtime.evaluate in one DevTools target."""
+class Socket:
+    """A JSON-over-WebSocket connection that answers calls by their id."""
 
-    def __init__(self, ws_url):
+    def __init__(self, url):
         import websocket
 
-        self.ws = websocket.create_connection(ws_url, timeout=30, suppress_origin=True)
+        self.ws = websocket.create_connection(url, timeout=30, suppress_origin=True)
         self.next_id = 0
 
-    def evaluate(self, expression):
+    def call(self, method, params):
         self.next_id += 1
-        self.ws.send(json.dumps({"id": self.next_id, "method": "Runtime.evaluate",
-                                 "params": {"expression": expression, "awaitPromise": True,
-                                            "returnByValue": True}}))
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             reply = json.loads(self.ws.recv())
-            if reply.get("id") != self.next_id:
-                continue
-            result = reply.get("result", {})
-            if "exceptionDetails" in result or "error" in reply:
-                raise AssertionError("evaluation failed: %s" % json.dumps(reply)[:2000])
-            return result["result"].get("value")
+            if reply.get("id") == self.next_id:
+                return reply
 
     def close(self):
         self.ws.close()
 
 
-class ChromiumExtensionTest(unittest.TestCase):
-    home = site = program = browser = worker = page = None
+# Runs in the extension: `api` is its browser API, `handler` the function its
+# context menu calls. The value of BODY is handed back as JSON.
+EXTENSION_SCRIPT = """(async () => {
+  const api = globalThis.browser ?? globalThis.chrome;
+  const handler = %s;
+  const value = await (async () => { %s })();
+  return JSON.stringify(value === undefined ? null : value);
+})()"""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.ext_id = extension_id(os.path.join(EXTENSION, "manifest.json"))
-        cls.home = Home()
-        try:
-            cls.start()
-        except BaseException:
-            cls.tearDownClass()
-            raise
 
-    @classmethod
-    def start(cls):
-        home = cls.home
-        # The extension where the browser's user can read it.
-        extension = os.path.join(home.path, "extension")
-        shutil.copytree(EXTENSION, extension)
-        home.hand_over()
+class Chromium:
+    """Debian's chromium with the extension loaded unpacked; DevTools protocol
+    into the extension's service worker and into the page."""
 
-        # The running instance; its start-up writes the browsers' manifests.
-        cls.program = home.spawn([PROGRAM], "program.log", {"QT_QPA_PLATFORM": "offscreen"})
+    name = "chromium"
+    user_agent_mark = "Chrome/"
 
-        def running():
-            try:
-                with open("/proc/%d/comm" % cls.program.pid) as f:
-                    comm = f.read()
-            except OSError:
-                return False
-            return lock_held(home.lock_file) and comm == "zelvaronixdm\n"
+    def __init__(self, home, extension):
+        self.home = home
+        self.extension = extension
+        with open(os.path.join(extension, "manifest.json"), encoding="utf-8") as f:
+            key = base64.b64decode(json.load(f)["key"])
+        self.extension_id = "".join(chr(ord("a") + int(d, 16)) for d in hashlib.sha256(key).hexdigest()[:32])
+        self.process = self.worker = self.tab = None
 
-        if not wait_until(running, 30):
-            raise AssertionError("the program did not become the running instance:\n" + home.log("program.log"))
+    @property
+    def profile(self):
+        return os.path.join(self.home.path, ".config/chromium")
 
-        cls.manifest = os.path.join(home.chromium_profile, "NativeMessagingHosts", HOST_FILE)
-        with open(cls.manifest, encoding="utf-8") as f:
-            host = json.load(f)
-        if host["allowed_origins"] != ["chrome-extension://%s/" % cls.ext_id]:
-            raise AssertionError("the host manifest allows %s" % host["allowed_origins"])
+    def host_manifest(self):
+        return os.path.join(self.profile, "NativeMessagingHosts", HOST_FILE)
 
-        cls.site = Site()
-        cls.page_url = cls.site.url("/page.html")
+    def allowed(self, manifest):
+        return manifest.get("allowed_origins") == ["chrome-extension://%s/" % self.extension_id]
+
+    def start(self, page_url):
         flags = [
-            "--user-data-dir=" + home.chromium_profile,
-            "--load-extension=" + extension,
+            "--user-data-dir=" + self.profile,
+            "--load-extension=" + self.extension,
             "--disable-features=DisableLoadExtensionCommandLineSwitch",
             "--remote-debugging-port=0",
             "--remote-debugging-address=127.0.0.1",
@@ -288,10 +272,9 @@ class ChromiumExtensionTest(unittest.TestCase):
         ]
         if os.environ.get("ZDM_CHROMIUM_NO_SANDBOX") == "1":
             flags.append("--no-sandbox")
-        cls.browser = home.spawn(["xvfb-run", "-a", "dbus-run-session", "--", "chromium"] + flags + [cls.page_url],
-                                 "chromium.log")
-
-        port_file = os.path.join(home.chromium_profile, "DevToolsActivePort")
+        self.process = self.home.spawn(["xvfb-run", "-a", "dbus-run-session", "--", "chromium"] + flags + [page_url],
+                                       "chromium.log")
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
 
         def port():
             try:
@@ -302,8 +285,8 @@ class ChromiumExtensionTest(unittest.TestCase):
 
         devtools_port = wait_until(port, 30)
         if not devtools_port:
-            raise AssertionError("Chromium did not open its DevTools port:\n" + home.log("chromium.log"))
-        worker_url = "chrome-extension://%s/background.js" % cls.ext_id
+            raise AssertionError("Chromium did not open its DevTools port:\n" + self.home.log("chromium.log"))
+        worker_url = "chrome-extension://%s/background.js" % self.extension_id
 
         def targets():
             try:
@@ -311,24 +294,214 @@ class ChromiumExtensionTest(unittest.TestCase):
             except OSError:
                 return None
             worker = [t for t in listed if t.get("type") == "service_worker" and t.get("url") == worker_url]
-            page = [t for t in listed if t.get("type") == "page" and t.get("url") == cls.page_url]
+            page = [t for t in listed if t.get("type") == "page" and t.get("url") == page_url]
             return (worker[0], page[0]) if worker and page else None
 
         found = wait_until(targets, 30, 0.3)
         if not found:
-            raise AssertionError("no service worker of the extension or no page:\n" + home.log("chromium.log"))
-        cls.worker = DevTools(found[0]["webSocketDebuggerUrl"])
-        cls.page = DevTools(found[1]["webSocketDebuggerUrl"])
-        loaded = wait_until(lambda: cls.page.evaluate("document.readyState") == "complete", 15)
-        if not loaded:
+            raise AssertionError("no service worker of the extension or no page:\n" + self.home.log("chromium.log"))
+        self.worker = Socket(found[0]["webSocketDebuggerUrl"])
+        self.tab = Socket(found[1]["webSocketDebuggerUrl"])
+
+    def _evaluate(self, socket, expression):
+        reply = socket.call("Runtime.evaluate",
+                            {"expression": expression, "awaitPromise": True, "returnByValue": True})
+        result = reply.get("result", {})
+        if "error" in reply or "exceptionDetails" in result:
+            raise AssertionError("evaluation failed: %s" % json.dumps(reply)[:2000])
+        return result["result"].get("value")
+
+    def in_extension(self, body):
+        return json.loads(self._evaluate(self.worker, EXTENSION_SCRIPT % ("handleMenuClick", body)))
+
+    def in_page(self, expression):
+        return self._evaluate(self.tab, expression)
+
+    def stop(self):
+        for socket in (self.worker, self.tab):
+            if socket:
+                socket.close()
+        stop(self.process)
+
+
+class Firefox:
+    """Debian's firefox-esr driven through WebDriver BiDi: the extension is
+    installed temporarily, and the handler is reached from an extension page
+    through the background page."""
+
+    name = "firefox"
+    user_agent_mark = "Firefox/"
+    addon_id = "com.zelvaronix.zdmchromewrapper@zelvaronix.org"
+    addon_uuid = "5a1d0c3e-7e0f-4f43-9a77-0d7f6b1c2e11"
+
+    def __init__(self, home, extension):
+        self.home = home
+        self.extension = extension
+        self.process = self.bidi = None
+        self.page_context = self.extension_context = None
+
+    @property
+    def profile(self):
+        return os.path.join(self.home.path, "firefox-profile")
+
+    def host_manifest(self):
+        return os.path.join(self.home.path, ".mozilla/native-messaging-hosts", HOST_FILE)
+
+    def allowed(self, manifest):
+        return self.addon_id in manifest.get("allowed_extensions", [])
+
+    def start(self, page_url):
+        os.makedirs(self.profile)
+        prefs = {
+            # A fixed internal address for the extension's pages.
+            "extensions.webextensions.uuids": json.dumps({self.addon_id: self.addon_uuid}),
+            "browser.shell.checkDefaultBrowser": False,
+            "browser.startup.homepage_override.mstone": "ignore",
+            "datareporting.policy.dataSubmissionEnabled": False,
+            "toolkit.telemetry.reportingpolicy.firstRun": False,
+            "app.update.disabledForTesting": True,
+            "network.captive-portal-service.enabled": False,
+            "network.connectivity-service.enabled": False,
+        }
+        with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as f:
+            for name, value in prefs.items():
+                f.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
+        self.home.hand_over()
+        port = free_port()
+        self.process = self.home.spawn(
+            ["xvfb-run", "-a", "dbus-run-session", "--", "firefox-esr", "--profile", self.profile, "--no-remote",
+             "--remote-debugging-port", str(port), "--remote-allow-system-access", "about:blank"],
+            "firefox.log")
+
+        def connect():
+            try:
+                return Socket("ws://127.0.0.1:%d/session" % port)
+            except Exception:
+                return None
+
+        self.bidi = wait_until(connect, 30, 0.3)
+        if not self.bidi:
+            raise AssertionError("Firefox did not open its remote port:\n" + self.home.log("firefox.log"))
+        self._call("session.new", {"capabilities": {}})
+        self._call("webExtension.install", {"extensionData": {"type": "path", "path": self.extension}})
+        contexts = self._call("browsingContext.getTree", {})["contexts"]
+        self.page_context = contexts[0]["context"]
+        self._call("browsingContext.navigate", {"context": self.page_context, "url": page_url, "wait": "complete"})
+        window = self._call("browsingContext.getTree", {"moz:scope": "chrome"})["contexts"][0]["context"]
+        # Firefox leaves the host permissions of a Manifest V3 extension to
+        # the user; this is the user allowing them in the add-on's settings.
+        self._evaluate(window, """(async () => {
+          const {ExtensionParent} = ChromeUtils.importESModule("resource://gre/modules/ExtensionParent.sys.mjs");
+          const {ExtensionPermissions} = ChromeUtils.importESModule(
+            "resource://gre/modules/ExtensionPermissions.sys.mjs");
+          const extension = ExtensionParent.GlobalManager.getExtension(%s);
+          await ExtensionPermissions.add(extension.id,
+            {permissions: [], origins: extension.manifest.host_permissions}, extension);
+          return true;
+        })()""" % json.dumps(self.addon_id))
+        # An extension page, opened from the browser's own window: remote
+        # navigation to extension pages is refused.
+        self._evaluate(window, "gBrowser.addTab(%s, {triggeringPrincipal: "
+                               "Services.scriptSecurityManager.getSystemPrincipal()}) && true"
+                       % json.dumps("moz-extension://%s/popup.html" % self.addon_uuid))
+
+        def extension_page():
+            for context in self._call("browsingContext.getTree", {})["contexts"]:
+                if context["url"].startswith("moz-extension://"):
+                    return context["context"]
+            return None
+
+        self.extension_context = wait_until(extension_page, 15, 0.2)
+        if not self.extension_context:
+            raise AssertionError("the extension page did not open")
+
+    def _call(self, method, params):
+        reply = self.bidi.call(method, params)
+        if reply.get("type") != "success":
+            raise AssertionError("%s failed: %s" % (method, json.dumps(reply)[:2000]))
+        return reply["result"]
+
+    def _evaluate(self, context, expression):
+        result = self._call("script.evaluate", {"expression": expression, "target": {"context": context},
+                                                 "awaitPromise": True, "resultOwnership": "none"})
+        if result.get("type") != "success":
+            raise AssertionError("evaluation failed: %s" % json.dumps(result)[:2000])
+        return result["result"].get("value")
+
+    def in_extension(self, body):
+        handler = "(await api.runtime.getBackgroundPage()).handleMenuClick"
+        return json.loads(self._evaluate(self.extension_context, EXTENSION_SCRIPT % (handler, body)))
+
+    def in_page(self, expression):
+        return self._evaluate(self.page_context, expression)
+
+    def stop(self):
+        if self.bidi:
+            self.bidi.close()
+        stop(self.process)
+
+
+def free_port():
+    import socket
+
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class ExtensionTest:
+    """The cases, for each browser (BROWSER is set by the subclass)."""
+
+    BROWSER = None
+    home = site = program = browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = Home()
+        try:
+            cls.start()
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def start(cls):
+        home = cls.home
+        # The extension where the browser's user can read it.
+        extension = os.path.join(home.path, "extension")
+        shutil.copytree(EXTENSIONS[cls.BROWSER.name], extension)
+        home.hand_over()
+        cls.browser = cls.BROWSER(home, extension)
+
+        # The running instance; its start-up writes the browsers' manifests.
+        cls.program = home.spawn([PROGRAM], "program.log", {"QT_QPA_PLATFORM": "offscreen"})
+
+        def running():
+            try:
+                with open("/proc/%d/comm" % cls.program.pid) as f:
+                    comm = f.read()
+            except OSError:
+                return False
+            return lock_held(home.lock_file) and comm == "zelvaronixdm\n"
+
+        if not wait_until(running, 30):
+            raise AssertionError("the program did not become the running instance:\n" + home.log("program.log"))
+        cls.manifest = cls.browser.host_manifest()
+        with open(cls.manifest, encoding="utf-8") as f:
+            host = json.load(f)
+        if not cls.browser.allowed(host):
+            raise AssertionError("the host manifest does not allow the extension: %s" % host)
+
+        cls.site = Site()
+        cls.page_url = cls.site.url("/page.html")
+        cls.browser.start(cls.page_url)
+        if not wait_until(lambda: cls.browser.in_page("document.readyState") == "complete", 15):
             raise AssertionError("the page did not load")
 
     @classmethod
     def tearDownClass(cls):
-        for devtools in (cls.worker, cls.page):
-            if devtools:
-                devtools.close()
-        stop(cls.browser)
+        if cls.browser:
+            cls.browser.stop()
         stop(cls.program)
         if cls.site:
             cls.site.shutdown()
@@ -340,9 +513,9 @@ class ChromiumExtensionTest(unittest.TestCase):
 
     def click(self, info):
         """Calls the menu handler as the context menu does, for the page's tab."""
-        return self.worker.evaluate(
-            "(async () => { const [tab] = await chrome.tabs.query({url: %s});"
-            " return handleMenuClick(Object.assign({frameId: 0, pageUrl: tab.url}, %s), tab); })()"
+        return self.browser.in_extension(
+            "const tab = (await api.tabs.query({})).find((t) => t.url === %s);"
+            " return handler(Object.assign({frameId: 0, pageUrl: tab.url}, %s), tab);"
             % (json.dumps(self.page_url), json.dumps(info)))
 
     def rows(self):
@@ -371,21 +544,21 @@ class ChromiumExtensionTest(unittest.TestCase):
     # ---- tests ------------------------------------------------------------
 
     def test_link_goes_over_with_referrer_user_agent_and_cookie(self):
-        user_agent = self.worker.evaluate("navigator.userAgent")
-        self.assertIn("Chrome/", user_agent)
+        user_agent = self.browser.in_extension("return navigator.userAgent;")
+        self.assertIn(self.browser.user_agent_mark, user_agent)
         link = self.site.url("/files/single.bin")
         before = len(self.rows())
         result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": link})
         self.assertEqual(result, {"ok": True, "links": 1})
         rows = self.new_rows(before, 1)
         self.assertEqual(len(rows), 1, rows)
-        self.assertEqual(rows[0][:5], (link, self.page_url, user_agent, "Cookie: " + self.site.cookie, None))
+        self.assertEqual(rows[0][:5], (link, self.page_url, user_agent, "Cookie: " + self.site.cookie, ""))
         self.assert_handed_over(rows)
         time.sleep(0.5)
         self.assertEqual(len(self.rows()), before + 1, "one click, one row")
 
     def test_selection_hands_its_http_links_as_one_batch(self):
-        self.page.evaluate(
+        self.browser.in_page(
             "(() => { const range = document.createRange();"
             " range.selectNodeContents(document.getElementById('region'));"
             " const selection = getSelection(); selection.removeAllRanges(); selection.addRange(range);"
@@ -414,8 +587,7 @@ class ChromiumExtensionTest(unittest.TestCase):
         for link in ("mailto:someone@example.invalid", "ftp://127.0.0.1/three.bin", "javascript:void(0)"):
             result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": link})
             self.assertFalse(result["ok"], link)
-        # The menu entry itself only appears on http(s) links.
-        self.assertEqual(self.worker.evaluate("WEB_PAGES"), ["http://*/*", "https://*/*"])
+            self.assertIn("no http or https link", result["error"])
         time.sleep(1)
         self.assertEqual(len(self.rows()), before)
 
@@ -425,10 +597,9 @@ class ChromiumExtensionTest(unittest.TestCase):
         os.rename(self.manifest, aside)
         try:
             result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/single.bin")})
-            notice = self.worker.evaluate(
-                "(async () => ({badge: await chrome.action.getBadgeText({}),"
-                " title: await chrome.action.getTitle({}),"
-                " problem: (await chrome.storage.local.get('lastProblem')).lastProblem}))()")
+            notice = self.browser.in_extension(
+                "return {badge: await api.action.getBadgeText({}), title: await api.action.getTitle({}),"
+                " problem: (await api.storage.local.get('lastProblem')).lastProblem};")
         finally:
             os.rename(aside, self.manifest)
         self.assertFalse(result["ok"])
@@ -438,12 +609,24 @@ class ChromiumExtensionTest(unittest.TestCase):
         # With the manifest back, the next hand-over works and clears the notice.
         result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/after.bin")})
         self.assertEqual(result, {"ok": True, "links": 1})
-        self.assertEqual(self.worker.evaluate("chrome.action.getBadgeText({})"), "")
+        self.assertEqual(self.browser.in_extension("return api.action.getBadgeText({});"), "")
         self.new_rows(before, 1)
 
 
-def missing_tools():
-    missing = [tool for tool in ("chromium", "xvfb-run", "dbus-run-session", "xauth") if not shutil.which(tool)]
+class ChromiumExtensionTest(ExtensionTest, unittest.TestCase):
+    BROWSER = Chromium
+
+
+class FirefoxExtensionTest(ExtensionTest, unittest.TestCase):
+    BROWSER = Firefox
+
+
+BROWSERS = {"chromium": (ChromiumExtensionTest, "chromium"), "firefox": (FirefoxExtensionTest, "firefox-esr")}
+
+
+def missing_tools(browser):
+    tools = (BROWSERS[browser][1], "xvfb-run", "dbus-run-session", "xauth")
+    missing = [tool for tool in tools if not shutil.which(tool)]
     try:
         import websocket  # noqa: F401
     except ImportError:
@@ -457,17 +640,20 @@ def missing_tools():
 
 
 def main():
-    global PROGRAM, EXTENSION
-    if len(sys.argv) < 3:
+    global PROGRAM
+    if len(sys.argv) != 4 or sys.argv[3] not in BROWSERS:
         print(__doc__)
         return 2
-    PROGRAM, EXTENSION = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    missing = missing_tools()
+    PROGRAM = os.path.abspath(sys.argv[1])
+    browser = sys.argv[3]
+    EXTENSIONS[browser] = os.path.join(os.path.abspath(sys.argv[2]), browser)
+    missing = missing_tools(browser)
     if missing:
         print("missing: " + ", ".join(missing))
         return 1 if os.environ.get("CI") else SKIP
-    program = unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:], exit=False)
-    return 0 if program.result.wasSuccessful() else 1
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(BROWSERS[browser][0])
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
