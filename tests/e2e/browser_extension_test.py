@@ -415,6 +415,17 @@ class Firefox:
         if not self.extension_context:
             raise AssertionError("the extension page did not open")
 
+        def background_ready():
+            try:
+                return self._evaluate(self.extension_context, "(async () => { const page = await "
+                                      "browser.runtime.getBackgroundPage();"
+                                      " return typeof page?.handleMenuClick === 'function'; })()")
+            except AssertionError:
+                return False
+
+        if not wait_until(background_ready, 15, 0.2):
+            raise AssertionError("the extension's background did not start:\n" + self.home.log("firefox.log"))
+
     def _call(self, method, params):
         reply = self.bidi.call(method, params)
         if reply.get("type") != "success":
