@@ -201,10 +201,10 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 class Socket:
     """A JSON-over-WebSocket connection that answers calls by their id."""
 
-    def __init__(self, url):
+    def __init__(self, url, timeout=30):
         import websocket
 
-        self.ws = websocket.create_connection(url, timeout=30, suppress_origin=True)
+        self.ws = websocket.create_connection(url, timeout=timeout, suppress_origin=True)
         self.next_id = 0
 
     def call(self, method, params):
@@ -242,7 +242,8 @@ class Chromium:
         with open(os.path.join(extension, "manifest.json"), encoding="utf-8") as f:
             key = base64.b64decode(json.load(f)["key"])
         self.extension_id = "".join(chr(ord("a") + int(d, 16)) for d in hashlib.sha256(key).hexdigest()[:32])
-        self.process = self.worker = self.tab = None
+        self.process = self.worker = self.tab = self.extension_page = None
+        self.worker_id = None
 
     @property
     def profile(self):
@@ -272,7 +273,7 @@ class Chromium:
         ]
         if os.environ.get("ZDM_CHROMIUM_NO_SANDBOX") == "1":
             flags.append("--no-sandbox")
-        self.process = self.home.spawn(["xvfb-run", "-a", "dbus-run-session", "--", "chromium"] + flags + [page_url],
+        self.process = self.home.spawn(xvfb() + ["chromium"] + flags + [page_url],
                                        "chromium.log")
         port_file = os.path.join(self.profile, "DevToolsActivePort")
 
@@ -286,22 +287,69 @@ class Chromium:
         devtools_port = wait_until(port, 30)
         if not devtools_port:
             raise AssertionError("Chromium did not open its DevTools port:\n" + self.home.log("chromium.log"))
-        worker_url = "chrome-extension://%s/background.js" % self.extension_id
+        self.devtools = "http://127.0.0.1:%s" % devtools_port
+        self.worker_url = "chrome-extension://%s/background.js" % self.extension_id
 
-        def targets():
+        def page():
+            found = [t for t in self._targets() if t.get("type") == "page" and t.get("url") == page_url]
+            return found[0] if found else None
+
+        target = wait_until(page, 30, 0.3)
+        if not target:
+            raise AssertionError("the page did not open:\n" + self.home.log("chromium.log"))
+        self.tab = Socket(target["webSocketDebuggerUrl"])
+        # The worker is used once it is active: its script has run and it
+        # has been installed.
+        self._wake_worker()
+        if not self._worker_socket():
+            raise AssertionError("the extension's service worker did not start:\n" + self.home.log("chromium.log"))
+
+    def _targets(self):
+        try:
+            return json.load(urllib.request.urlopen(self.devtools + "/json", timeout=5))
+        except OSError:
+            return []
+
+    def _worker_socket(self):
+        """A connection to the extension's service worker, started first when
+        Chromium has stopped it (it may, at any time, when it is idle)."""
+        def listed():
+            found = [t for t in self._targets() if t.get("type") == "service_worker" and t.get("url") == self.worker_url]
+            return found[0] if found else None
+
+        target = wait_until(listed, 5, 0.2)
+        if not target:
+            self._wake_worker()
+            target = wait_until(listed, 15, 0.2)
+        if not target:
+            return None
+        if self.worker is None or self.worker_id != target["id"]:
+            if self.worker:
+                self.worker.close()
+            self.worker = Socket(target["webSocketDebuggerUrl"], timeout=15)
+            self.worker_id = target["id"]
+        return self.worker
+
+    def _wake_worker(self):
+        """Starts the stopped service worker with a message from an extension
+        page; a page of a renderer that died is replaced by a new one."""
+        for fresh in (False, True):
             try:
-                listed = json.load(urllib.request.urlopen("http://127.0.0.1:%s/json" % devtools_port, timeout=5))
-            except OSError:
-                return None
-            worker = [t for t in listed if t.get("type") == "service_worker" and t.get("url") == worker_url]
-            page = [t for t in listed if t.get("type") == "page" and t.get("url") == page_url]
-            return (worker[0], page[0]) if worker and page else None
-
-        found = wait_until(targets, 30, 0.3)
-        if not found:
-            raise AssertionError("no service worker of the extension or no page:\n" + self.home.log("chromium.log"))
-        self.worker = Socket(found[0]["webSocketDebuggerUrl"])
-        self.tab = Socket(found[1]["webSocketDebuggerUrl"])
+                if fresh or self.extension_page is None:
+                    if self.extension_page:
+                        self.extension_page.close()
+                    request = urllib.request.Request(
+                        self.devtools + "/json/new?chrome-extension://%s/popup.html" % self.extension_id,
+                        method="PUT")
+                    target = json.load(urllib.request.urlopen(request, timeout=10))
+                    self.extension_page = Socket(target["webSocketDebuggerUrl"], timeout=10)
+                    wait_until(lambda: self._evaluate(self.extension_page, "document.readyState") == "complete",
+                               10, 0.2)
+                self._evaluate(self.extension_page,
+                               "navigator.serviceWorker.ready.then((r) => { r.active.postMessage('wake'); return true; })")
+                return
+            except Exception as error:
+                print("waking the service worker failed: %s" % error, file=sys.stderr)
 
     def _evaluate(self, socket, expression):
         reply = socket.call("Runtime.evaluate",
@@ -312,15 +360,34 @@ class Chromium:
         return result["result"].get("value")
 
     def in_extension(self, body):
-        return json.loads(self._evaluate(self.worker, EXTENSION_SCRIPT % ("handleMenuClick", body)))
+        import websocket
+
+        expression = EXTENSION_SCRIPT % ("handleMenuClick", body)
+        for attempt in range(2):
+            worker = self._worker_socket()
+            if worker is None:
+                raise AssertionError("the extension's service worker cannot be started; targets: %s\n%s"
+                                     % ([(t.get("type"), t.get("url")) for t in self._targets()],
+                                        self.home.log("chromium.log")))
+            try:
+                return json.loads(self._evaluate(worker, expression))
+            except (websocket.WebSocketException, OSError):
+                # The worker was stopped under the call: start it again.
+                if attempt == 1:
+                    raise
+                self.worker.close()
+                self.worker = None
 
     def in_page(self, expression):
         return self._evaluate(self.tab, expression)
 
     def stop(self):
-        for socket in (self.worker, self.tab):
+        for socket in (self.worker, self.tab, self.extension_page):
             if socket:
-                socket.close()
+                try:
+                    socket.close()
+                except Exception:
+                    pass
         stop(self.process)
 
 
@@ -369,7 +436,7 @@ class Firefox:
         self.home.hand_over()
         port = free_port()
         self.process = self.home.spawn(
-            ["xvfb-run", "-a", "dbus-run-session", "--", "firefox-esr", "--profile", self.profile, "--no-remote",
+            xvfb() + ["firefox-esr", "--profile", self.profile, "--no-remote",
              "--remote-debugging-port", str(port), "--remote-allow-system-access", "about:blank"],
             "firefox.log")
 
@@ -450,6 +517,12 @@ class Firefox:
         if self.bidi:
             self.bidi.close()
         stop(self.process)
+
+
+def xvfb():
+    """xvfb-run and a session bus; the display search starts at a random
+    number, so that tests started together do not race for the same one."""
+    return ["xvfb-run", "-a", "-n", str(100 + secrets.randbelow(800)), "dbus-run-session", "--"]
 
 
 def free_port():
