@@ -125,7 +125,12 @@ class Home:
             return ""
 
     def remove(self):
-        shutil.rmtree(self.path, ignore_errors=True)
+        # Processes of the browser that are still ending may write a last file.
+        for _ in range(10):
+            shutil.rmtree(self.path, ignore_errors=True)
+            if not os.path.exists(self.path):
+                break
+            time.sleep(0.5)
         try:
             os.remove(self.lock_file)
         except OSError:
