@@ -19,7 +19,10 @@ PACKAGES=(
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
   at-spi2-core python3-pyatspi python3-pil
   dpkg-dev fakeroot librsvg2-bin desktop-file-utils appstream groff-base
+  chromium firefox-esr python3 python3-websocket nodejs
 )
+# The linter of the Firefox extension build, from the npm registry.
+WEB_EXT_VERSION=10.9.0
 
 install_packages() {
   local missing=() p
@@ -32,6 +35,22 @@ install_packages() {
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+install_node_tools() {
+  local prefix="$BUILD_DIR/node"
+  if [ -f "$prefix/node_modules/web-ext/package.json" ] &&
+     grep -q "\"version\": \"$WEB_EXT_VERSION\"" "$prefix/node_modules/web-ext/package.json"; then
+    return 0
+  fi
+  if ! command -v npm >/dev/null; then
+    echo "npm is missing: web-ext is not installed and the Firefox extension lint is skipped" >&2
+    return 0
+  fi
+  echo "Installing web-ext $WEB_EXT_VERSION into $prefix"
+  mkdir -p "$prefix"
+  npm install --prefix "$prefix" --no-audit --no-fund --loglevel=error "web-ext@$WEB_EXT_VERSION" </dev/null ||
+    echo "web-ext could not be installed: the Firefox extension lint will fail" >&2
 }
 
 build() {
@@ -63,6 +82,7 @@ case "$command" in
     ;;
   test)
     ensure_test_user
+    install_node_tools
     cd "$BUILD_DIR"
     exec ctest --output-on-failure --timeout 600 -j "$(nproc)"
     ;;

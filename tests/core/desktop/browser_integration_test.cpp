@@ -4,6 +4,7 @@
 #include "support/useful_tools.h"
 #include "test_env.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -271,6 +272,30 @@ TEST(BrowserIntegrationFolders, WindowsFamilySharesOneFolder)
     EXPECT_EQ(manifestFolder(Os::DARWIN, u"firefox"_s, u"/Users/u"_s),
               u"/Users/u/Library/Application Support/Mozilla/NativeMessagingHosts"_s);
     EXPECT_TRUE(manifestFolder(Os::LINUX, u"Chrome"_s, u"/home/u"_s).isEmpty());
+}
+
+// The identities the manifests allow are those of the extension in
+// browser-extension/: its Chromium identifier follows from the public key in
+// its manifest, and its Firefox identifier is the host name at our domain.
+TEST(CompanionExtension, ManifestsAllowExactlyTheExtensionOfTheSourceTree)
+{
+    const QByteArray text = test::readFile(QStringLiteral(ZDM_SOURCE_DIR "/browser-extension/src/manifest.json"));
+    const nlohmann::json manifest = nlohmann::json::parse(text.toStdString());
+    const QByteArray key = QByteArray::fromBase64(QByteArray::fromStdString(manifest.at("key").get<std::string>()),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    ASSERT_GT(key.size(), 200) << "the key is a DER public key";
+    const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32);
+    QString id;
+    for (const char digit : digest)
+        id += QChar(u'a' + QByteArray(1, digit).toInt(nullptr, 16));
+    EXPECT_EQ(id, extension_ids::kChromeExtensionId);
+
+    const std::string firefox_id = manifest.at("browser_specific_settings").at("gecko").at("id").get<std::string>();
+    const nlohmann::json firefox = nlohmann::json::parse(manifestText(u"firefox"_s, u"/x"_s).toStdString());
+    EXPECT_EQ(firefox.at("allowed_extensions").at(0).get<std::string>(), firefox_id);
+    const nlohmann::json chromium = nlohmann::json::parse(manifestText(u"chromium"_s, u"/x"_s).toStdString());
+    EXPECT_EQ(chromium.at("allowed_origins").at(0).get<std::string>(),
+              "chrome-extension://" + id.toStdString() + "/");
 }
 
 }  // namespace
