@@ -71,8 +71,9 @@ void expectAccessibleNames(QWidget &window)
 void expectNothingCut(QWidget &window, const char *scheme)
 {
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
-        if (button->isVisible())
+        if (button->isVisible()) {
             EXPECT_GE(button->width(), button->sizeHint().width()) << scheme << " " << button->text().toStdString();
+        }
     }
     for (const QTabBar *bar : window.findChildren<QTabBar *>()) {
         for (int i = 0; i < bar->count(); ++i)
