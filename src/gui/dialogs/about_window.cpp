@@ -4,10 +4,8 @@
 #include "resources/resources.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -23,7 +21,7 @@ AboutWindow::AboutWindow(QSettings &settings, QWidget *parent) : AboutWindow_Ui(
     connect(pushButton, &QPushButton::clicked, this, &QWidget::close);
     // All five tabs in sight at once, rather than scrolled.
     about_tabWidget->setUsesScrollButtons(false);
-    fitMinimumWidth(*this, 545);
+    keepMinimumWidthFitting(*this, 545);
     resize(settings_.value(QStringLiteral("AboutWindow/size"), QSize(545, 375)).toSize());
     move(settings_.value(QStringLiteral("AboutWindow/position"), QPoint(300, 300)).toPoint());
 }
@@ -31,14 +29,6 @@ AboutWindow::AboutWindow(QSettings &settings, QWidget *parent) : AboutWindow_Ui(
 void AboutWindow::changeIcon(const QString &theme)
 {
     pushButton->setIcon(themeIcon(iconPrefix(theme), QStringLiteral("ok")));
-}
-
-bool AboutWindow::event(QEvent *event)
-{
-    const bool handled = AboutWindow_Ui::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        fitMinimumWidth(*this, 545);
-    return handled;
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent *event)

@@ -5,7 +5,6 @@
 #include "forms/about_window_ui.h"
 
 class QCloseEvent;
-class QEvent;
 class QKeyEvent;
 
 namespace zdm::gui {
@@ -18,7 +17,6 @@ public:
     void changeIcon(const QString &theme);
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };

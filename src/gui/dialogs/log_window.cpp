@@ -10,7 +10,6 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -63,7 +62,7 @@ LogWindow::LogWindow(QSettings &settings, QWidget *parent) : LogWindow_Ui(settin
     connect(copy_log_pushButton, &QPushButton::clicked, this, &LogWindow::copyPushButtonPressed);
     connect(close_pushButton, &QPushButton::clicked, this, &LogWindow::closePushButtonPressed);
 
-    fitMinimumWidth(*this, 620);
+    keepMinimumWidthFitting(*this, 620);
     resize(settings_.value(QStringLiteral("LogWindow/size"), QSize(720, 300)).toSize());
     move(settings_.value(QStringLiteral("LogWindow/position"), QPoint(300, 300)).toPoint());
     opening_height_ = height();
@@ -111,14 +110,6 @@ void LogWindow::copyAvailableSignalHandler(bool available) { copy_log_pushButton
 void LogWindow::reportPushButtonPressed() { osCommands::xdgOpen(kIssueTrackerUrl); }
 
 void LogWindow::closePushButtonPressed() { close(); }
-
-bool LogWindow::event(QEvent *event)
-{
-    const bool handled = LogWindow_Ui::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        fitMinimumWidth(*this, 620);
-    return handled;
-}
 
 void LogWindow::keyPressEvent(QKeyEvent *event)
 {

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class QCloseEvent;
-class QEvent;
 class QKeyEvent;
 
 namespace zdm::gui {
@@ -29,7 +28,6 @@ public:
     void changeIcon(const QString &theme);
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
