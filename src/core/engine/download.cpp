@@ -75,9 +75,9 @@ std::optional<qint64> Download::getFileSize()
     if (stopped())
         return std::nullopt;
     logFailure(probe);
-    // Some servers refuse HEAD, and some report an empty file to it: a GET
-    // that stops after its headers tells what the file really is.
-    if (probe.failure != FailureKind::None || contentLength(probe.headers) == qint64(0)) {
+    // Some servers refuse HEAD, and some report no length or an empty file
+    // to it: a GET that stops after its headers tells what the file really is.
+    if (probe.failure != FailureKind::None || contentLength(probe.headers).value_or(0) == 0) {
         ProbeResult get = session_->getHeaders(link_, stopped);
         if (stopped())
             return std::nullopt;
@@ -127,7 +127,12 @@ void Download::getFileName()
     file_name_ = name;
 }
 
-void Download::getFileTag() { etag_ = file_header_.value(u"ETag"_s); }
+void Download::getFileTag()
+{
+    etag_ = file_header_.value(u"ETag"_s);
+    // Not stored, but every answer of this run must carry the same one.
+    last_modified_ = file_header_.value(u"Last-Modified"_s);
+}
 
 void Download::fail(const QString &log_text, const QString &cause)
 {

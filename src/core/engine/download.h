@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTime>
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -85,6 +86,20 @@ private:
     void checkDownloadProgress();
     bool verifiedComplete();
     void countPiece(qint64 part_start, qint64 bytes);
+    // Hosts that pace their clients (download_pacing.cpp).
+    bool allBytesIn() const;
+    void noteData(int thread_number);
+    bool othersBringData(int thread_number) const;
+    bool takeConnection();
+    void lowerConnections();
+    // What a failed transfer means for the download: a plain failure, or
+    // the server asking for fewer connections: the connection waits, and
+    // when other connections still bring data, the part goes back without
+    // using up a try.
+    enum class Pacing { None, Wait, WaitKeepTry };
+    Pacing handlePacing(int thread_number, const TransferResult &result);
+    void startConnections(int asked);
+    void rememberConnections();
     void waitWhilePaused() const;
     void sleepWhileActive(double seconds);
     // Session control (download_control.cpp).
@@ -123,6 +138,7 @@ private:
     std::unique_ptr<HttpSession> session_;
     ResponseHeaders file_header_;
     std::optional<QString> etag_;
+    std::optional<QString> last_modified_;
     bool resuming_suppurt_ = false;
     bool resume_ = false;
     bool probe_failed_ = false;  // neither HEAD nor GET brought an answer
@@ -151,6 +167,16 @@ private:
     std::atomic<bool> files_ready_{false};
 
     PartTable download_infromation_list_;
+
+    // Connections the server lets this download have (a host that paces
+    // its clients lowers it), and how many hold one now.
+    std::atomic<int> connection_limit_{1};
+    std::atomic<int> transferring_{0};
+    std::atomic<bool> paced_{false};
+    int asked_connections_ = 1;
+    std::optional<int> remembered_;
+    // When each worker last received body bytes (steady clock, ns).
+    std::array<std::atomic<qint64>, kPartSlots> last_data_{};
 
 
     std::vector<std::jthread> workers_;

@@ -85,6 +85,9 @@ void Download::close()
     if (saver_.joinable())
         saver_.join();
     if (status() == DownloadStatus::Complete) {
+        // The data reaches the disk before the control file that guards it goes.
+        if (const int rc = files_.sync(); rc != 0)
+            sendToLog(u"Error - the file could not be flushed: "_s + errnoText(rc) + u" - GID: "_s + gid_, u"ERROR");
         files_.removeControl();
         const auto settings = openSettings();
         QString final_path = filePath();
@@ -111,6 +114,8 @@ void Download::close()
         saveControl(true);
     }
     files_.close();
+    if (files_ready_)
+        rememberConnections();
     if (sampler_.joinable())
         sampler_.join();
     if (end_time_watcher_.joinable())

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -125,10 +126,16 @@ void UniqueFd::reset(int fd)
 
 DownloadFiles::Outcome DownloadFiles::claim(const QString &folder, const QString &name, const Log &log, int &error)
 {
+    close();
+    folder_.reset(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_.valid()) {
+        error = errno;
+        return Outcome::Failed;
+    }
     for (int n = 0; n < kNameTries; ++n) {
         const QString candidate = n == 0 ? name : numberedFileName(name, n);
-        // A control file that vanished between opening and locking (its
-        // download just completed) is looked at once more.
+        // A control file that vanished between reading it and locking the
+        // file (its download just completed) is looked at once more.
         Try outcome = Try::Again;
         for (int again = 0; outcome == Try::Again && again < 3; ++again)
             outcome = tryName(folder, candidate, log, error);
@@ -149,12 +156,19 @@ DownloadFiles::Outcome DownloadFiles::claim(const QString &folder, const QString
     return Outcome::Failed;
 }
 
+QString DownloadFiles::saveFileName(const QString &control_name) { return control_name + u'~'; }
+
 DownloadFiles::Try DownloadFiles::tryName(const QString &folder, const QString &candidate, const Log &log,
                                           int &error)
 {
-    close();
+    output_.reset();
+    control_device_ = 0;
+    control_inode_ = 0;
     file_path_ = QDir(folder).filePath(candidate);
     control_path_ = file_path_ + u".zelvaronix"_s;
+    // Every name of ours must fit, the one a save writes first included.
+    if (encoded(saveFileName(candidate + u".zelvaronix"_s)).size() > kMaxNameBytes)
+        return Try::NameTooLong;
     struct stat info {};
     if (::lstat(encoded(control_path_).constData(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
@@ -185,30 +199,54 @@ DownloadFiles::Try DownloadFiles::tryName(const QString &folder, const QString &
     return createBoth(log, error);
 }
 
+DownloadFiles::Try DownloadFiles::lockOutput(int &error)
+{
+    if (::flock(output_.get(), LOCK_EX | LOCK_NB) == 0)
+        return Try::Use;
+    error = errno;
+    output_.reset();
+    return error == EWOULDBLOCK ? Try::Next : Try::Failed;
+}
+
+void DownloadFiles::rememberControl(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        control_device_ = info.st_dev;
+        control_inode_ = info.st_ino;
+    }
+}
+
+bool DownloadFiles::controlIsOurs() const
+{
+    struct stat at_path {};
+    return control_inode_ != 0 && ::lstat(encoded(control_path_).constData(), &at_path) == 0 &&
+           S_ISREG(at_path.st_mode) && at_path.st_ino == control_inode_ && at_path.st_dev == control_device_;
+}
+
 DownloadFiles::Try DownloadFiles::createBoth(const Log &log, int &error)
 {
-    control_.reset(createNew(control_path_));
-    if (!control_.valid()) {
+    const UniqueFd control(createNew(control_path_));
+    if (!control.valid()) {
         error = errno;
         if (error == ENAMETOOLONG)
             return Try::NameTooLong;
         return error == EEXIST ? Try::Again : Try::Failed;
     }
-    if (::flock(control_.get(), LOCK_EX | LOCK_NB) != 0) {
-        // Another session opened the new file first; it is theirs now.
-        control_.reset();
-        return Try::Next;
-    }
+    rememberControl(control.get());
     output_.reset(createNew(file_path_));
     if (!output_.valid()) {
         error = errno;
-        ::unlink(encoded(control_path_).constData());
-        control_.reset();
+        // Only the empty file made here a moment ago, not one another session wrote since.
+        if (controlIsOurs())
+            ::unlink(encoded(control_path_).constData());
         if (error == EEXIST)
             return Try::Next;
         log(u"Zelvaronix can not create "_s + file_path_ + u": "_s + errnoText(error));
         return error == ENAMETOOLONG ? Try::NameTooLong : Try::Failed;
     }
+    if (const Try locked = lockOutput(error); locked != Try::Use)
+        return locked;
     stored_.reset();
     disk_ = DiskFacts{true, 0};
     return Try::Use;
@@ -217,80 +255,103 @@ DownloadFiles::Try DownloadFiles::createBoth(const Log &log, int &error)
 DownloadFiles::Try DownloadFiles::openExisting(const Log &log, int &error)
 {
     struct stat info {};
-    control_.reset(openRegular(control_path_, info));
-    if (!control_.valid()) {
-        if (errno == ENOENT)
-            return Try::Again;
+    std::optional<ControlData> stored;
+    {
+        const UniqueFd control(openRegular(control_path_, info));
+        if (!control.valid()) {
+            if (errno == ENOENT)
+                return Try::Again;
+            if (errno == ELOOP || errno == EINVAL) {
+                log(u"The control file "_s + control_path_ + u" is not a regular file; it is left alone"_s);
+                return Try::Next;
+            }
+            error = errno;
+            return Try::Failed;
+        }
+        if (info.st_size > kMaxControlFileBytes) {
+            log(u"The control file "_s + control_path_ + u" is larger than "_s +
+                QString::number(kMaxControlFileBytes) + u" bytes; it is not read"_s);
+        } else {
+            QByteArray bytes(qsizetype(info.st_size), '\0');
+            const ssize_t got = ::pread(control.get(), bytes.data(), std::size_t(bytes.size()), 0);
+            if (got >= 0) {
+                bytes.truncate(qsizetype(got));
+                stored = parseControl(bytes);
+            }
+        }
+        rememberControl(control.get());
+    }
+    bool made_output = false;
+    output_.reset(openRegular(file_path_, info));
+    if (!output_.valid()) {
         if (errno == ELOOP || errno == EINVAL) {
-            log(u"The control file "_s + control_path_ + u" is not a regular file; it is left alone"_s);
+            log(file_path_ + u" is not a regular file; it is left alone and another name is used"_s);
             return Try::Next;
         }
-        error = errno;
-        return Try::Failed;
+        if (errno != ENOENT) {
+            error = errno;
+            return Try::Failed;
+        }
+        // Our control file without its file (the user removed it): start afresh.
+        output_.reset(createNew(file_path_));
+        if (!output_.valid()) {
+            error = errno;
+            return error == EEXIST ? Try::Again : Try::Failed;
+        }
+        made_output = true;
+        info = {};
     }
-    if (::flock(control_.get(), LOCK_EX | LOCK_NB) != 0) {
-        log(file_path_ + u" is being downloaded by another session; another name is used"_s);
-        control_.reset();
-        return Try::Next;
+    if (const Try locked = lockOutput(error); locked != Try::Use) {
+        if (locked == Try::Next)
+            log(file_path_ + u" is being downloaded by another session; another name is used"_s);
+        return locked;
     }
-    // Locked, but possibly a file its owner removed on completion just before.
-    struct stat now {};
-    if (::fstat(control_.get(), &now) != 0 || now.st_nlink == 0) {
-        control_.reset();
+    // Locked, but the control file read before may be gone or replaced by
+    // now: a session that held the file just completed or saved.
+    if (!controlIsOurs()) {
+        output_.reset();
         return Try::Again;
     }
-    stored_.reset();
-    if (now.st_size > kMaxControlFileBytes) {
-        log(u"The control file "_s + control_path_ + u" is larger than "_s + QString::number(kMaxControlFileBytes) +
-            u" bytes; it is not read"_s);
-    } else {
-        QByteArray bytes(qsizetype(now.st_size), '\0');
-        const ssize_t got = ::pread(control_.get(), bytes.data(), std::size_t(bytes.size()), 0);
-        if (got >= 0) {
-            bytes.truncate(got);
-            stored_ = parseControl(bytes);
-        }
-    }
-    output_.reset(openRegular(file_path_, info));
-    if (output_.valid()) {
-        disk_ = DiskFacts{true, qint64(info.st_size)};
-        return Try::Use;
-    }
-    if (errno == ELOOP || errno == EINVAL) {
-        log(file_path_ + u" is not a regular file; it is left alone and another name is used"_s);
-        control_.reset();
-        return Try::Next;
-    }
-    if (errno != ENOENT) {
-        error = errno;
-        control_.reset();
-        return Try::Failed;
-    }
-    // Our control file without its file (the user removed it): start afresh.
-    output_.reset(createNew(file_path_));
-    if (!output_.valid()) {
-        error = errno;
-        control_.reset();
-        return error == EEXIST ? Try::Next : Try::Failed;
-    }
-    disk_ = DiskFacts{true, 0};
+    stored_ = std::move(stored);
+    disk_ = DiskFacts{true, made_output ? 0 : qint64(info.st_size)};
     return Try::Use;
 }
 
 int DownloadFiles::saveControl(const ControlData &data)
 {
-    if (!control_.valid())
+    if (!output_.valid() || !folder_.valid())
         return EBADF;
-    QByteArray bytes = serializeControl(data);
-    const qsizetype length = bytes.size();
-    struct stat info {};
-    if (::fstat(control_.get(), &info) == 0 && qint64(info.st_size) > length)
-        bytes.append(QByteArray(qsizetype(info.st_size) - length, ' '));  // JSON allows trailing blanks
-    if (const int rc = writeAll(control_.get(), bytes.constData(), std::size_t(bytes.size()), 0); rc != 0)
-        return rc;
-    if (bytes.size() > length && ::ftruncate(control_.get(), off_t(length)) != 0)
+    const QByteArray bytes = serializeControl(data);
+    const QByteArray control_name = encoded(QFileInfo(control_path_).fileName());
+    const QByteArray save_name = encoded(saveFileName(QFileInfo(control_path_).fileName()));
+    const int dir = folder_.get();
+    // A save file left by a run that died mid-save is ours (this session
+    // holds the download's lock); a new one is made each time.
+    UniqueFd save(::openat(dir, save_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!save.valid() && errno == EEXIST) {
+        ::unlinkat(dir, save_name.constData(), 0);
+        save.reset(::openat(dir, save_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    }
+    if (!save.valid())
         return errno;
+    int rc = writeAll(save.get(), bytes.constData(), std::size_t(bytes.size()), 0);
+    if (rc == 0 && ::fsync(save.get()) != 0)
+        rc = errno;
+    if (rc == 0 && ::renameat(dir, save_name.constData(), dir, control_name.constData()) != 0)
+        rc = errno;
+    if (rc != 0) {
+        ::unlinkat(dir, save_name.constData(), 0);
+        return rc;
+    }
+    rememberControl(save.get());
+    syncFolder();
     return 0;
+}
+
+void DownloadFiles::syncFolder() const
+{
+    if (folder_.valid())
+        ::fsync(folder_.get());
 }
 
 int DownloadFiles::startAfresh(std::optional<qint64> size)
@@ -333,20 +394,19 @@ std::optional<QString> DownloadFiles::outputProblem(std::optional<qint64> expect
 
 void DownloadFiles::removeControl()
 {
-    // Only the file this session holds: whatever else stands at the path now is left.
-    struct stat held {};
-    struct stat at_path {};
-    if (control_.valid() && ::fstat(control_.get(), &held) == 0 &&
-        ::lstat(encoded(control_path_).constData(), &at_path) == 0 && held.st_ino == at_path.st_ino &&
-        held.st_dev == at_path.st_dev)
-        ::unlink(encoded(control_path_).constData());
-    control_.reset();
+    // Only the file this session wrote: whatever else stands at the path now is left.
+    if (controlIsOurs() && ::unlink(encoded(control_path_).constData()) == 0)
+        syncFolder();
+    control_device_ = 0;
+    control_inode_ = 0;
 }
 
 void DownloadFiles::close()
 {
-    output_.reset();
-    control_.reset();  // releases the lock
+    output_.reset();  // releases the lock
+    folder_.reset();
+    control_device_ = 0;
+    control_inode_ = 0;
 }
 
 }  // namespace zdm

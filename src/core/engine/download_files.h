@@ -2,8 +2,10 @@
 // The two files of one download session: the output file and the control
 // file beside it. Neither is ever opened through a symbolic link or when it
 // is not a regular file; a file that is not ours is never written; and the
-// control file stays locked for the life of the session, so that no second
-// session, in this process or another, writes the same file.
+// output file stays locked for the life of the session, so that no second
+// session, in this process or another, writes the same file. The control
+// file is replaced whole at every save (written beside it, flushed, renamed
+// over it), so it is never torn, whenever the process or the power dies.
 
 #include "engine/control_file.h"
 #include "engine/resume_decision.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <sys/types.h>
 #include <optional>
 
 namespace zdm {
@@ -61,9 +64,9 @@ public:
     const std::optional<ControlData> &storedControl() const { return stored_; }
     DiskFacts disk() const { return disk_; }
 
-    // Writes the control file in place, under the lock. The content is
-    // padded to the old length and then cut, so that the file holds valid
-    // JSON at every moment, even when the process dies in between.
+    // Replaces the control file: the new content goes to a file of our own
+    // beside it (created anew, never through a link), which is flushed and
+    // renamed over the old one; then the folder is flushed.
     int saveControl(const ControlData &data);
     // Empties the output file and gives it `size` bytes of real zeros.
     int startAfresh(std::optional<qint64> size);
@@ -72,20 +75,35 @@ public:
     // Why the file on disk is no longer the one being downloaded (deleted,
     // replaced, truncated or grown); no value while it is.
     std::optional<QString> outputProblem(std::optional<qint64> expected_size) const;
+    // Deletes the control file this session wrote (nothing that took its
+    // place) and flushes the folder.
     void removeControl();
     void close();
+
+    // The name of the file a save writes before it renames it over the
+    // control file.
+    static QString saveFileName(const QString &control_name);
 
 private:
     enum class Try { Use, Next, Again, NameTooLong, Failed };
     Try tryName(const QString &folder, const QString &candidate, const Log &log, int &error);
     Try createBoth(const Log &log, int &error);
     Try openExisting(const Log &log, int &error);
+    // Takes the output file for this session: locked, or Next when another
+    // session holds it.
+    Try lockOutput(int &error);
+    void rememberControl(int fd);
+    bool controlIsOurs() const;
+    void syncFolder() const;
 
     QString file_name_;
     QString file_path_;
     QString control_path_;
+    UniqueFd folder_;
     UniqueFd output_;
-    UniqueFd control_;
+    // The control file as this session last knew it (device and inode).
+    dev_t control_device_ = 0;
+    ino_t control_inode_ = 0;
     std::optional<ControlData> stored_;
     DiskFacts disk_;
 };

@@ -23,10 +23,10 @@ namespace zdm {
 // response for this very file, starting where it was asked to, is taken.
 class Download::PartWriter final : public BodySink {
 public:
-    PartWriter(Download &download, qint64 part_start, qint64 first, qint64 count_from, qint64 asked_end,
-               std::vector<char> &buffer)
-        : d_(download), part_(part_start), fd_(download.files_.output()), first_(first), count_from_(count_from),
-          asked_end_(asked_end), buffer_(buffer)
+    PartWriter(Download &download, int worker, qint64 part_start, qint64 first, qint64 count_from,
+               qint64 asked_end, std::vector<char> &buffer)
+        : d_(download), worker_(worker), part_(part_start), fd_(download.files_.output()), first_(first),
+          count_from_(count_from), asked_end_(asked_end), buffer_(buffer)
     {
     }
 
@@ -47,12 +47,19 @@ public:
         } else if (const auto length = contentLength(headers); size && length && *length != *size) {
             return changedOnServer(*length, *size);
         }
+        // The same size is not the same file: a validator the probe saw
+        // must still be the one the server sends.
+        if (differs(d_.etag_, headers.value(u"ETag"_s)) || differs(d_.last_modified_, headers.value(u"Last-Modified"_s))) {
+            changed_ = true;
+            return refuse(u"the file changed on the server"_s);
+        }
         write_offset_ = status == 206 ? first_ : 0;
         return true;
     }
 
     bool data(const char *bytes, std::size_t length) override
     {
+        d_.noteData(worker_);
         // A pause holds the response where it is, even inside a piece.
         d_.waitWhilePaused();
         while (length > 0) {
@@ -66,16 +73,22 @@ public:
         }
         const qint64 reached = write_offset_ + qint64(used_);
         if (const std::optional<qint64> size = d_.fileSize()) {
+            const PartTable::Reach reach = d_.download_infromation_list_.noteReceived(part_, worker_, reached, *size);
+            // The other connection of a race brought the rest first.
+            if (reach.frontier >= reach.end) {
+                complete_ = true;
+                return false;
+            }
             // A part that a split shortened ends where it now ends, without
             // waiting for a full piece; the rest of its answer is not wanted.
-            const qint64 end = d_.download_infromation_list_.noteReceived(part_, reached, *size);
-            if (end < asked_end_ && reached >= end && used_ > 0)
+            if (reach.end < asked_end_ && reached >= reach.end && used_ > 0)
                 return flush();
         }
         return true;
     }
 
-    bool stopRequested() const override { return !d_.isActive(); }
+    // A response that is no longer wanted ends even while no byte comes.
+    bool stopRequested() const override { return !d_.isActive() || d_.allBytesIn(); }
 
     // Writes what is left of the last piece.
     void finish()
@@ -98,6 +111,11 @@ private:
         return false;
     }
 
+    static bool differs(const std::optional<QString> &probed, const std::optional<QString> &now)
+    {
+        return probed && now && probed->trimmed() != now->trimmed();
+    }
+
     bool changedOnServer(qint64 now, qint64 before)
     {
         changed_ = true;
@@ -112,30 +130,40 @@ private:
             table.markStopped(part_);
             return false;
         }
-        // The part's end is read again for every piece: a split may have
-        // moved it closer. The write and its count happen under the hold,
-        // so no split moves the end in between.
-        const auto holding = table.holdForWriting();
-        const qint64 count_to = table.range(part_, d_.fileSize()).end;
         const qint64 piece_end = write_offset_ + qint64(used_);
-        const qint64 from = std::max(write_offset_, count_from_);
-        const qint64 to = std::min(piece_end, count_to);
-        qint64 written = 0;
-        while (from + written < to) {
-            const ssize_t n = ::pwrite(fd_, buffer_.data() + (from - write_offset_) + written,
-                                       std::size_t(to - from - written), off_t(from + written));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                write_errno_ = n < 0 ? errno : EIO;
-                break;
+        qint64 count_to = 0;
+        {
+            // The part's end and what of it is on disk are read again for
+            // every piece: a split may have moved the end closer, the other
+            // connection of a race may have written ahead. The write and its
+            // count happen under the hold, so neither moves in between; the
+            // speed-limit pause and a pause come after it.
+            const auto holding = table.holdForWriting();
+            std::unique_lock<std::mutex> turn;
+            if (table.range(part_, d_.fileSize()).raced)
+                turn = table.raceTurn();
+            const PartRange range = table.range(part_, d_.fileSize());
+            count_to = range.end;
+            count_from_ = std::max(count_from_, range.start + range.downloaded);
+            const qint64 from = std::max(write_offset_, count_from_);
+            const qint64 to = std::min(piece_end, count_to);
+            qint64 written = 0;
+            while (from + written < to) {
+                const ssize_t n = ::pwrite(fd_, buffer_.data() + (from - write_offset_) + written,
+                                           std::size_t(to - from - written), off_t(from + written));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    write_errno_ = n < 0 ? errno : EIO;
+                    break;
+                }
+                written += qint64(n);
             }
-            written += n;
-        }
-        if (written > 0) {
-            count_from_ += written;
-            counted_ += written;
-            d_.countPiece(part_, written);
+            if (written > 0) {
+                count_from_ += written;
+                counted_ += written;
+                d_.countPiece(part_, written);
+            }
         }
         write_offset_ = piece_end;
         used_ = 0;
@@ -154,6 +182,7 @@ private:
     }
 
     Download &d_;
+    const int worker_;
     const qint64 part_;  // the part's start, which names it
     const int fd_;
     const qint64 first_;
@@ -196,6 +225,7 @@ void Download::runDownloadThreads()
 {
     if (!resuming_suppurt_)
         number_of_threads_ = 1;
+    startConnections(number_of_threads_.load());
     const int threads = number_of_threads_.load();
     number_of_active_connections_ = threads;
     sampler_ = std::jthread([this] { downloadSpeed(); });
@@ -221,8 +251,9 @@ std::optional<qint64> Download::askForNewPart(int thread_number)
     // Claims take turns. A worker that finds another one claiming backs off
     // for a random 1 to 3 seconds (cut short when the status changes).
     // When nothing is left to claim, the worker takes the second half of
-    // the part that would hold the download back longest, or waits while
-    // such a part may still appear.
+    // the part that would hold the download back longest, or races a part
+    // too small to cut whose connection has gone slow, or waits while a
+    // part is still held.
     while (isActive()) {
         qint64 start = 0;
         switch (download_infromation_list_.claim(max_tries_, thread_number, start)) {
@@ -241,11 +272,12 @@ std::optional<qint64> Download::askForNewPart(int thread_number)
         }
         switch (splitSlowestPart(thread_number, start)) {
         case PartTable::Split::Taken:
+        case PartTable::Split::Raced:
             return start;
         case PartTable::Split::Never:
             return std::nullopt;
         case PartTable::Split::Later:
-            waitFor(0.25, [this] { return !isActive(); });
+            waitFor(0.25, [this] { return !isActive() || allBytesIn(); });
             break;
         }
     }
@@ -265,23 +297,32 @@ void Download::threadHandler(int thread_number)
 {
     HttpTransfer transfer(*session_);
     std::vector<char> buffer(static_cast<std::size_t>(chunk_bytes_));
+    int paced_in_a_row = 0;
     while (isActive()) {
-        const std::optional<int> claimed = askForNewPart(thread_number);
-        if (!claimed)
+        // A host that paces its clients gets no more connections than it allows.
+        if (!takeConnection()) {
+            if (allBytesIn())
+                break;
+            waitFor(0.25, [this] { return !isActive() || allBytesIn(); });
+            continue;
+        }
+        const std::optional<qint64> claimed = askForNewPart(thread_number);
+        if (!claimed) {
+            transferring_ -= 1;
             break;
+        }
         const qint64 part = *claimed;
         const std::optional<qint64> size = fileSize();
         const PartRange range = download_infromation_list_.range(part, size);
         const qint64 count_from = range.start + range.downloaded;
-        FailureKind kind = FailureKind::None;
-        QString why;
+        TransferResult result;
         qint64 counted = 0;
         bool finished_body = false;
+        bool failed = false;
         if (count_from < range.end) {
             const qint64 first = resuming_suppurt_ ? count_from : 0;
-            PartWriter writer(*this, part, first, count_from, range.end, buffer);
-            const TransferResult result =
-                transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
+            PartWriter writer(*this, thread_number, part, first, count_from, range.end, buffer);
+            result = transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
             writer.finish();
             counted = writer.counted();
             if (writer.writeErrno() != 0) {
@@ -290,22 +331,35 @@ void Download::threadHandler(int thread_number)
             } else if (writer.changed()) {
                 failDownload(FailureKind::Other, writer.refuseReason());
             } else if (result.refused) {
-                kind = FailureKind::Other;
-                why = writer.refuseReason();
-            } else if (result.failure != FailureKind::None && !writer.stopped()) {
-                kind = result.failure;
-                why = result.failure_text;
+                result.failure = FailureKind::Other;
+                result.failure_text = writer.refuseReason();
+            } else if (writer.stopped()) {
+                result.failure = FailureKind::None;
             }
-            finished_body = kind == FailureKind::None && writer.writeErrno() == 0 && !writer.changed() &&
-                            !writer.stopped() && !result.abandoned;
+            failed = result.failure != FailureKind::None;
+            finished_body = !failed && writer.writeErrno() == 0 && !writer.changed() && !writer.stopped() &&
+                            !result.abandoned;
         }
-        if (kind != FailureKind::None) {
-            setError(kind, why);
-            sendToLog(failureKindText(kind) + u" - "_s + why + u" - GID: "_s + gid_, u"ERROR");
+        const Pacing pacing = failed ? handlePacing(thread_number, result) : Pacing::None;
+        transferring_ -= 1;
+        const bool keep_try = pacing == Pacing::WaitKeepTry;
+        if (failed && !keep_try) {
+            setError(result.failure, result.failure_text);
+            sendToLog(failureKindText(result.failure) + u" - "_s + result.failure_text + u" - GID: "_s + gid_,
+                      u"ERROR");
         }
-        const PartState state = download_infromation_list_.release(part, size, finished_body, counted);
+        paced_in_a_row = pacing == Pacing::None ? 0 : paced_in_a_row + 1;
+        const PartState state =
+            download_infromation_list_.release(part, thread_number, size, finished_body, counted > 0 || keep_try);
         if (!size && state == PartState::Complete)
             file_size_ = downloaded_size_.load();
+        // The server asked this connection to wait before it tries again:
+        // as long as "Retry-After" says, else a second, doubled each time.
+        if (pacing != Pacing::None) {
+            const auto wait = result.retry_after ? *result.retry_after
+                                                 : std::chrono::milliseconds(1000 << std::min(paced_in_a_row - 1, 5));
+            waitFor(std::chrono::duration<double>(wait).count(), [this] { return !isActive() || allBytesIn(); });
+        }
     }
     finished_threads_ += 1;
     wakeUp();
@@ -326,14 +380,18 @@ ControlData Download::controlSnapshot() const
 
 bool Download::saveControl(bool flush_first)
 {
-    // Bytes reach the disk before the control file says they are there.
+    // The counts are taken first and the data flushed after: every byte the
+    // control file counts was written before the snapshot, so it is on disk
+    // before the control file says so.
+    const ControlData snapshot = controlSnapshot();
     if (flush_first) {
-        if (const int rc = files_.sync(); rc != 0)
-            sendToLog(u"Error - the file could not be flushed: "_s + errnoText(rc) +
-                          u" - GID: "_s + gid_,
+        if (const int rc = files_.sync(); rc != 0) {
+            sendToLog(u"Error - the file could not be flushed: "_s + errnoText(rc) + u" - GID: "_s + gid_,
                       u"ERROR");
+            return false;  // the old control file still tells the truth
+        }
     }
-    const int rc = files_.saveControl(controlSnapshot());
+    const int rc = files_.saveControl(snapshot);
     if (rc != 0)
         sendToLog(u"Error - the control file could not be written: "_s + errnoText(rc) +
                       u" - GID: "_s + gid_,

@@ -3,6 +3,8 @@
 #include "support/constants.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QTimeZone>
 #include <QStringDecoder>
 
 #include <curl/curl.h>
@@ -312,6 +314,33 @@ std::chrono::milliseconds retryDelay(int retry_wait_seconds, int retry)
     return std::chrono::milliseconds(std::min<qint64>(120000, base * factor));
 }
 
+bool pacingSign(const TransferResult &result)
+{
+    if (result.failure == FailureKind::Http)
+        return result.status == 429 || result.status == 503;
+    return result.failure == FailureKind::Connection || result.failure == FailureKind::Timeout;
+}
+
+std::optional<std::chrono::milliseconds> parseRetryAfter(const QString &value, const QDateTime &now)
+{
+    const QString text = value.trimmed();
+    bool ok = false;
+    const qint64 seconds = text.toLongLong(&ok);
+    if (ok)
+        return seconds >= 0 ? std::optional(std::chrono::milliseconds(std::min<qint64>(seconds, 86400) * 1000))
+                            : std::nullopt;
+    // "Wed, 21 Oct 2015 07:28:00 GMT", the date form of HTTP; other RFC 2822 dates as well.
+    QDateTime when = QLocale::c().toDateTime(text, u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s);
+    if (when.isValid())
+        when.setTimeZone(QTimeZone::utc());
+    else
+        when = QDateTime::fromString(text, Qt::RFC2822Date);
+    if (!when.isValid())
+        return std::nullopt;
+    const qint64 ms = now.msecsTo(when);
+    return std::chrono::milliseconds(std::clamp<qint64>(ms, 0, qint64(86400) * 1000));
+}
+
 std::optional<qint64> contentLength(const ResponseHeaders &headers)
 {
     bool ok = false;
@@ -529,6 +558,10 @@ TransferResult HttpTransfer::get(const QString &url, qint64 first, std::optional
         if (ctx.http_error || (code != CURLE_OK && !result.refused && !result.abandoned)) {
             result.failure = kindOf(code, ctx);
             result.failure_text = failureText(code, ctx);
+        }
+        if (ctx.http_error && (ctx.status == 429 || ctx.status == 503)) {
+            if (const auto value = ctx.headers.value(u"Retry-After"_s))
+                result.retry_after = parseRetryAfter(*value, QDateTime::currentDateTimeUtc());
         }
         const bool retry = result.failure != FailureKind::None && session_.retryEnabled() &&
                            isConnectFailure(code, ctx) && retries < options.max_tries;

@@ -6,6 +6,7 @@
 #include "storage/record.h"
 #include "support/useful_tools.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -91,7 +92,18 @@ struct TransferResult {
     bool refused = false;    // begin() returned false
     bool abandoned = false;  // data() returned false or a stop was requested
     qint64 body_bytes = 0;
+    // What a 429 or 503 answer's "Retry-After" asks to wait, when it says.
+    std::optional<std::chrono::milliseconds> retry_after;
 };
+
+// Whether a failed transfer may only mean that the server wants fewer
+// connections at once: 429 and 503 answers, connections refused or reset,
+// and answers that stopped coming.
+bool pacingSign(const TransferResult &result);
+
+// The wait that a "Retry-After" value asks for: whole seconds, or an HTTP
+// date (a date in the past asks for none). No value when it is neither.
+std::optional<std::chrono::milliseconds> parseRetryAfter(const QString &value, const QDateTime &now);
 
 class HttpSession {
 public:

@@ -144,7 +144,8 @@ PartTable::Claim PartTable::claim(int max_tries, int worker, qint64 &start, Cloc
         if (claimable(slot, max_tries)) {
             slot.state = PartState::Downloading;
             slot.tries += 1;
-            part_thread_dict_[static_cast<std::size_t>(i)] = Hold{worker, now, slot.start + slot.downloaded, 0};
+            const qint64 origin = slot.start + slot.downloaded;
+            part_thread_dict_[static_cast<std::size_t>(i)] = Hold{worker, now, origin, origin, -1, now, origin, {}};
             start = slot.start;
             return Claim::Taken;
         }
@@ -184,28 +185,41 @@ bool PartTable::freeSlot(qint64 file_size)
     return false;
 }
 
-PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
-                                  Clock::time_point now)
+std::optional<double> PartTable::recentRate(const Hold &hold, const SplitRules &rules, Clock::time_point now)
 {
-    // No write is under way while a part's end moves.
-    const std::unique_lock splitting(split_mutex_);
-    const std::lock_guard lock(mutex_);
+    const double window = std::chrono::duration<double>(now - hold.mark_time).count();
+    if (window >= rules.rate_window_seconds)
+        return double(hold.received - hold.mark_offset) / window;  // a long silence counts too
+    return hold.last_rate;
+}
+
+qint64 PartTable::frontierOf(int index) const
+{
+    const PartSlot &slot = parts_[static_cast<std::size_t>(index)];
+    return slot.start + slot.downloaded;
+}
+
+int PartTable::pickPart(qint64 file_size, const SplitRules &rules, Clock::time_point now, Pick &pick,
+                        bool &may_come) const
+{
     // The held part with the most time left at its own speed, among those
-    // that have been held long enough to be judged and still lack enough.
-    bool may_come = false;
-    const auto slowestPart = [&] {
-        int slowest = -1;
-        double most_left = rules.min_seconds_left;
-        for (int i = 0; i < number_of_parts_; ++i) {
-            const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
-            const Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
-            if (slot.state != PartState::Downloading || hold.worker < 0)
-                continue;
-            const qint64 reached = std::max(slot.start + slot.downloaded, hold.received);
-            const qint64 left = partEnd(parts_, number_of_parts_, i, file_size) - reached;
-            if (left < rules.margin + 2 * rules.min_new_part)
-                continue;  // nearly done: a new connection would not pay
-            may_come = true;
+    // that have been held long enough to be judged and still lack enough to
+    // be cut; failing that, the slowest part too small to cut.
+    int split_at = -1;
+    int race_at = -1;
+    double most_left = rules.min_seconds_left;
+    double most_race_left = rules.race_after_seconds_left;
+    may_come = false;
+    for (int i = 0; i < number_of_parts_; ++i) {
+        const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
+        const Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
+        if (slot.state != PartState::Downloading || hold.worker < 0)
+            continue;
+        may_come = true;  // a held part may still slow down
+        const qint64 end = partEnd(parts_, number_of_parts_, i, file_size);
+        const qint64 reached = std::max(frontierOf(i), hold.received);
+        const qint64 left = end - reached;
+        if (left >= rules.margin + 2 * rules.min_new_part) {
             const double held = std::chrono::duration<double>(now - hold.since).count();
             if (held < rules.judge_after_seconds)
                 continue;
@@ -214,33 +228,67 @@ PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules
                 came > 0 ? double(left) * held / double(came) : std::numeric_limits<double>::infinity();
             if (seconds_left > most_left) {
                 most_left = seconds_left;
-                slowest = i;
+                split_at = i;
             }
+            continue;
         }
-        return slowest;
-    };
-    int slowest = slowestPart();
-    if (slowest < 0)
+        // Too small to cut: a second connection fetches what is not on disk yet.
+        const qint64 missing = end - frontierOf(i);
+        const std::optional<double> rate = recentRate(hold, rules, now);
+        if (hold.racer >= 0 || missing <= 0 || !rate)
+            continue;
+        const double seconds_left =
+            *rate > 0 ? double(missing) / *rate : std::numeric_limits<double>::infinity();
+        if (seconds_left > most_race_left) {
+            most_race_left = seconds_left;
+            race_at = i;
+        }
+    }
+    pick = split_at >= 0 ? Pick::Split : race_at >= 0 ? Pick::Race : Pick::None;
+    return split_at >= 0 ? split_at : race_at;
+}
+
+PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
+                                  Clock::time_point now)
+{
+    Pick pick = Pick::None;
+    bool may_come = false;
+    {
+        // A look without the exclusive hold: writers go on meanwhile.
+        const std::lock_guard lock(mutex_);
+        if (pickPart(file_size, rules, now, pick, may_come) < 0)
+            return may_come ? Split::Later : Split::Never;
+    }
+    // No write is under way while a part's end moves or a race begins.
+    const std::unique_lock splitting(split_mutex_);
+    const std::lock_guard lock(mutex_);
+    int chosen = pickPart(file_size, rules, now, pick, may_come);  // the table may have moved since
+    if (chosen < 0)
         return may_come ? Split::Later : Split::Never;
+    if (pick == Pick::Race) {
+        Hold &hold = part_thread_dict_[static_cast<std::size_t>(chosen)];
+        hold.racer = worker;
+        start = parts_[static_cast<std::size_t>(chosen)].start;
+        return Split::Raced;
+    }
     if (number_of_parts_ == kPartSlots) {
         if (!freeSlot(file_size))
             return Split::Later;
-        slowest = slowestPart();  // the indices moved
-        if (slowest < 0)
+        chosen = pickPart(file_size, rules, now, pick, may_come);  // the indices moved
+        if (chosen < 0 || pick != Pick::Split)
             return Split::Later;
     }
-    const PartSlot &held = parts_[static_cast<std::size_t>(slowest)];
-    const qint64 reached = std::max(held.start + held.downloaded, part_thread_dict_[std::size_t(slowest)].received);
-    const qint64 end = partEnd(parts_, number_of_parts_, slowest, file_size);
+    const qint64 reached = std::max(frontierOf(chosen), part_thread_dict_[std::size_t(chosen)].received);
+    const qint64 end = partEnd(parts_, number_of_parts_, chosen, file_size);
     // The holder keeps the first half of what it still lacks, and never
     // less than the margin ahead of what its response has brought.
     const qint64 at = std::max(reached + rules.margin, reached + (end - reached) / 2);
-    for (int j = kPartSlots - 1; j > slowest + 1; --j) {
+    for (int j = kPartSlots - 1; j > chosen + 1; --j) {
         parts_[static_cast<std::size_t>(j)] = parts_[static_cast<std::size_t>(j - 1)];
         part_thread_dict_[static_cast<std::size_t>(j)] = part_thread_dict_[static_cast<std::size_t>(j - 1)];
     }
-    parts_[static_cast<std::size_t>(slowest + 1)] = PartSlot{at, 0, PartState::Downloading, 0};
-    part_thread_dict_[static_cast<std::size_t>(slowest + 1)] = Hold{worker, now, at, 0};
+    parts_[static_cast<std::size_t>(chosen + 1)] = PartSlot{at, 0, PartState::Downloading, 0};
+    part_thread_dict_[static_cast<std::size_t>(chosen + 1)] = Hold{worker, now, at, at, -1, now, at, {}};
     number_of_parts_ += 1;
     start = at;
     return Split::Taken;
@@ -251,9 +299,11 @@ void PartTable::restartJudging(Clock::time_point now)
     const std::lock_guard lock(mutex_);
     for (int i = 0; i < number_of_parts_; ++i) {
         Hold &hold = part_thread_dict_[static_cast<std::size_t>(i)];
-        const PartSlot &slot = parts_[static_cast<std::size_t>(i)];
         hold.since = now;
-        hold.origin = std::max(slot.start + slot.downloaded, hold.received);
+        hold.origin = std::max(frontierOf(i), hold.received);
+        hold.mark_time = now;
+        hold.mark_offset = hold.received;
+        hold.last_rate.reset();
     }
 }
 
@@ -266,17 +316,27 @@ PartRange PartTable::range(qint64 start, std::optional<qint64> file_size) const
     const PartSlot &slot = parts_[static_cast<std::size_t>(index)];
     const qint64 end = file_size ? partEnd(parts_, number_of_parts_, index, *file_size)
                                  : std::numeric_limits<qint64>::max();
-    return PartRange{slot.start, slot.downloaded, end};
+    return PartRange{slot.start, slot.downloaded, end, part_thread_dict_[std::size_t(index)].racer >= 0};
 }
 
-qint64 PartTable::noteReceived(qint64 start, qint64 offset, qint64 file_size)
+PartTable::Reach PartTable::noteReceived(qint64 start, int worker, qint64 offset, qint64 file_size,
+                                          Clock::time_point now)
 {
     const std::lock_guard lock(mutex_);
     const int index = indexOf(start);
     if (index < 0)
-        return start;
-    part_thread_dict_[static_cast<std::size_t>(index)].received = offset;
-    return partEnd(parts_, number_of_parts_, index, file_size);
+        return Reach{start, start};
+    Hold &hold = part_thread_dict_[static_cast<std::size_t>(index)];
+    if (hold.worker == worker) {
+        hold.received = offset;
+        const double window = std::chrono::duration<double>(now - hold.mark_time).count();
+        if (window >= SplitRules{}.rate_window_seconds) {
+            hold.last_rate = double(offset - hold.mark_offset) / window;
+            hold.mark_time = now;
+            hold.mark_offset = offset;
+        }
+    }
+    return Reach{partEnd(parts_, number_of_parts_, index, file_size), frontierOf(index)};
 }
 
 void PartTable::count(qint64 start, qint64 bytes)
@@ -293,23 +353,41 @@ void PartTable::markStopped(qint64 start)
         parts_[static_cast<std::size_t>(index)].state = PartState::Stopped;
 }
 
-PartState PartTable::release(qint64 start, std::optional<qint64> file_size, bool body_finished, qint64 counted)
+PartState PartTable::release(qint64 start, int worker, std::optional<qint64> file_size, bool body_finished,
+                             bool keep_try)
 {
     const std::lock_guard lock(mutex_);
     const int index = indexOf(start);
     if (index < 0)
         return PartState::Error;
     PartSlot &slot = parts_[static_cast<std::size_t>(index)];
-    if (file_size)
-        slot.state = slot.start + slot.downloaded >= partEnd(parts_, number_of_parts_, index, *file_size)
-                         ? PartState::Complete
-                         : PartState::Error;
-    else
-        slot.state = body_finished ? PartState::Complete : PartState::Error;
-    // A transfer that ended early after bringing new bytes does not use up a try.
-    if (slot.state == PartState::Error && counted > 0)
+    Hold &hold = part_thread_dict_[static_cast<std::size_t>(index)];
+    bool other_brings_it = false;
+    if (hold.racer == worker) {
+        hold.racer = -1;
+        other_brings_it = hold.worker >= 0;
+    } else if (hold.worker == worker && hold.racer >= 0) {
+        // The racer goes on alone and is judged from here.
+        const auto now = Clock::now();
+        const qint64 frontier = frontierOf(index);
+        hold = Hold{hold.racer, now, frontier, frontier, -1, now, frontier, {}};
+        other_brings_it = true;
+    } else if (hold.worker != worker) {
+        other_brings_it = hold.worker >= 0;  // not this worker's hold
+    }
+    const bool complete = file_size ? frontierOf(index) >= partEnd(parts_, number_of_parts_, index, *file_size)
+                                    : body_finished;
+    if (complete) {
+        slot.state = PartState::Complete;
+        hold = Hold{};
+        return slot.state;
+    }
+    if (other_brings_it)
+        return slot.state;
+    slot.state = PartState::Error;
+    if (keep_try)
         slot.tries -= 1;
-    part_thread_dict_[static_cast<std::size_t>(index)] = Hold{};
+    hold = Hold{};
     return slot.state;
 }
 

@@ -52,7 +52,8 @@ bool validPartTable(const PartSlots &parts, int number_of_parts, qint64 file_siz
 struct PartRange {
     qint64 start = 0;
     qint64 downloaded = 0;
-    qint64 end = 0;  // exclusive; the largest offset when the size is unknown
+    qint64 end = 0;      // exclusive; the largest offset when the size is unknown
+    bool raced = false;  // two connections bring this part; their writes take turns
 };
 
 // When a held part is worth a second connection.
@@ -61,6 +62,10 @@ struct SplitRules {
     double judge_after_seconds = 0.3;       // a part held for less is not judged yet
     qint64 min_new_part = 32 * 1024;        // the smallest part a split hands out
     qint64 margin = 16 * 1024;              // kept ahead of what the holder's response brought
+    // A part too small to split is raced by a second connection when its
+    // holder would need longer than this to finish at its recent speed.
+    double race_after_seconds_left = 2.0;
+    double rate_window_seconds = 1.0;       // the holder's speed is measured over this long
 };
 
 // The live table, shared by the workers, the saver and the progress watch.
@@ -70,7 +75,7 @@ class PartTable {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Claim { Taken, Busy, None };
-    enum class Split { Taken, Later, Never };
+    enum class Split { Taken, Raced, Later, Never };
 
     // A new table; every part is held by no worker.
     void reset(const PartLayout &layout);
@@ -83,8 +88,12 @@ public:
     Claim claim(int max_tries, int worker, qint64 &start, Clock::time_point now = Clock::now());
     bool hasClaimable(int max_tries) const;
     // Gives the second half of the held part with the most time left to
-    // `worker`, as a new part right after it. Later: nothing to split now,
-    // but a held part may become worth it; Never: no held part ever will.
+    // `worker`, as a new part right after it. A held part too small to
+    // split whose holder has gone slow is raced instead: `worker` fetches
+    // the rest of it too, and whichever brings a byte first writes it
+    // (Raced; `start` names the part). Later: nothing to split now, but a
+    // held part may become worth it; Never: no part is held any more.
+    // The exclusive hold is taken only to commit a cut or a race.
     Split split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
                 Clock::time_point now = Clock::now());
 
@@ -95,17 +104,28 @@ public:
     // Held while a worker writes and counts bytes of its part, so that a
     // split never moves a part's end under a write.
     std::shared_lock<std::shared_mutex> holdForWriting() const { return std::shared_lock(split_mutex_); }
+    // Held, inside the hold for writing, by the two connections of a raced
+    // part while one of them writes and counts: no byte is written twice.
+    std::unique_lock<std::mutex> raceTurn() const { return std::unique_lock(race_mutex_); }
     PartRange range(qint64 start, std::optional<qint64> file_size) const;
     // How far the holder's response has come (a file offset), written or
     // still in its piece buffer: a split never gives those bytes away.
-    // Returns where the part ends now.
-    qint64 noteReceived(qint64 start, qint64 offset, qint64 file_size);
+    // Returns where the part ends now and how far it is on disk.
+    struct Reach {
+        qint64 end = 0;
+        qint64 frontier = 0;  // start + downloaded
+    };
+    Reach noteReceived(qint64 start, int worker, qint64 offset, qint64 file_size,
+                       Clock::time_point now = Clock::now());
     void count(qint64 start, qint64 bytes);
     void markStopped(qint64 start);
     // Ends a worker's hold: "complete" when the part has all its bytes (or,
-    // at an unknown size, when its body ended), else "error". A transfer
-    // that brought new bytes gives its try back. Returns the new state.
-    PartState release(qint64 start, std::optional<qint64> file_size, bool body_finished, qint64 counted);
+    // at an unknown size, when its body ended), else "error", unless the
+    // other connection of a race still brings it. `keep_try` gives the
+    // claim's try back (the transfer brought new bytes, or the server only
+    // asked for fewer connections). Returns the new state.
+    PartState release(qint64 start, int worker, std::optional<qint64> file_size, bool body_finished,
+                      bool keep_try);
 
     // Whether every part has exactly its length counted and is "complete".
     bool allComplete(qint64 file_size) const;
@@ -120,13 +140,26 @@ private:
         Clock::time_point since{};
         qint64 origin = 0;    // file offset where the response began
         qint64 received = 0;  // file offset the response has reached
+        int racer = -1;       // the second connection of a race
+        // The holder's recent speed: bytes since the mark, and the speed of
+        // the window before (no value until one window has passed).
+        Clock::time_point mark_time{};
+        qint64 mark_offset = 0;
+        std::optional<double> last_rate;
     };
+    // The holder's speed in bytes per second, no value while not yet judged.
+    static std::optional<double> recentRate(const Hold &hold, const SplitRules &rules, Clock::time_point now);
+    enum class Pick { None, Split, Race };
+    // The part to split or race, under mutex_; may_come tells whether one may be later.
+    int pickPart(qint64 file_size, const SplitRules &rules, Clock::time_point now, Pick &pick, bool &may_come) const;
+    qint64 frontierOf(int index) const;  // under mutex_
     static bool claimable(const PartSlot &slot, int max_tries);
     int indexOf(qint64 start) const;  // under mutex_
     bool freeSlot(qint64 file_size);  // merges two complete neighbours; under mutex_
 
     mutable std::shared_mutex split_mutex_;
     std::mutex claim_mutex_;    // held while a worker claims a part
+    mutable std::mutex race_mutex_;
     mutable std::mutex mutex_;  // the slots and their holders
     PartSlots parts_{};
     int number_of_parts_ = 1;

@@ -5,11 +5,15 @@
 #include "engine/control_file.h"
 #include "engine/download.h"
 #include "engine/file_names.h"
+#include "engine/host_connections.h"
 #include "engine/http_session.h"
 #include "test_env.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +287,125 @@ TEST(EngineUnits, TimesProxiesAndRanges)
     setSessionHeader(headers, u"User-Agent"_s, u"B"_s);
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers.entries()[0].second, u"B"_s);
+}
+
+TEST(ControlFile, EveryCutOfARealControlFileIsRefused)
+{
+    // What a torn write would leave: any prefix of a real control file.
+    // None of them may pass for a table to resume from.
+    ControlData data;
+    data.etag = u"\"68a-5f0\""_s;
+    data.file_name = u"disk image \u00e9.iso"_s;
+    data.file_size = qint64(5) << 32;
+    const PartLayout layout = definePartSizes(*data.file_size, 64);
+    data.number_of_parts = layout.number_of_parts;
+    data.parts = layout.parts;
+    data.parts[63].downloaded = 12345;
+    const QByteArray whole = serializeControl(data);
+    const auto parsed = parseControl(whole);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->parts[63].start, 63 * (*data.file_size / 64));
+    EXPECT_EQ(parsed->parts[63].downloaded, 12345);
+    qsizetype accepted = 0;
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        if (parseControl(whole.left(length)).has_value())
+            ++accepted;
+    // Only the whole object, less its final line feed at most.
+    EXPECT_LE(accepted, 1);
+    EXPECT_FALSE(parseControl(whole.left(whole.lastIndexOf('}'))).has_value());
+}
+
+TEST(Pacing, RetryAfterValues)
+{
+    const QDateTime now = QDateTime::fromString(u"2026-12-15T10:00:00Z"_s, Qt::ISODate);
+    ASSERT_TRUE(now.isValid());
+    struct Case {
+        const char *value;
+        std::optional<qint64> ms;
+    };
+    const Case cases[] = {
+        {"1", 1000},
+        {" 120 ", 120000},
+        {"0", 0},
+        {"Tue, 15 Dec 2026 10:00:07 GMT", 7000},
+        {"Tue, 15 Dec 2026 09:59:00 GMT", 0},  // already past: no wait
+        {"15 Dec 2026 10:01:00 +0000", 60000},
+        {"999999999", qint64(86400) * 1000},  // a day at the most
+        {"-3", std::nullopt},
+        {"soon", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const auto wait = parseRetryAfter(QString::fromLatin1(c.value), now);
+        ASSERT_EQ(wait.has_value(), c.ms.has_value()) << c.value;
+        if (wait) {
+            EXPECT_EQ(wait->count(), *c.ms) << c.value;
+        }
+    }
+}
+
+TEST(Pacing, WhatCountsAsTheServerAskingForFewerConnections)
+{
+    struct Case {
+        FailureKind failure;
+        long status;
+        bool pacing;
+    };
+    const Case cases[] = {
+        {FailureKind::Http, 429, true},        {FailureKind::Http, 503, true},
+        {FailureKind::Http, 404, false},       {FailureKind::Http, 500, false},
+        {FailureKind::Connection, 0, true},    {FailureKind::Timeout, 206, true},
+        {FailureKind::Request, 0, false},      {FailureKind::Other, 206, false},
+        {FailureKind::None, 206, false},
+    };
+    for (const Case &c : cases) {
+        TransferResult result;
+        result.failure = c.failure;
+        result.status = c.status;
+        EXPECT_EQ(pacingSign(result), c.pacing) << failureKindText(c.failure).toStdString() << " " << c.status;
+    }
+}
+
+TEST(Pacing, HostsAreRememberedPrivatelyAndBounded)
+{
+    const struct {
+        const char *link;
+        const char *key;
+    } keys[] = {
+        {"http://Example.COM/a.iso", "http://example.com:80"},
+        {"https://example.com/a.iso?x=1", "https://example.com:443"},
+        {"http://127.0.0.1:8080/x", "http://127.0.0.1:8080"},
+        {"http://[::1]:81/x", "http://::1:81"},
+        {"not a link", ""},
+    };
+    for (const auto &k : keys)
+        EXPECT_EQ(HostConnections::hostKey(QString::fromLatin1(k.link)), QString::fromLatin1(k.key)) << k.link;
+
+    const QString folder = test::makeScratchDir(u"hosts"_s) + u"/config"_s;
+    const QString path = folder + u"/host_connections.json"_s;
+    HostConnections hosts(path);
+    EXPECT_FALSE(hosts.recall(u"http://a:80"_s).has_value());
+    EXPECT_TRUE(hosts.remember(u"http://a:80"_s, 4));
+    EXPECT_FALSE(hosts.remember(u"http://a:80"_s, 4));  // unchanged
+    EXPECT_TRUE(hosts.remember(u"http://b:80"_s, 200));  // at most 64
+    EXPECT_EQ(hosts.recall(u"http://a:80"_s), 4);
+    EXPECT_EQ(hosts.recall(u"http://b:80"_s), 64);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ExeOther), 0);
+
+    for (int i = 0; i < HostConnections::kMaxHosts + 10; ++i)
+        hosts.remember(u"http://h%1:80"_s.arg(i), 3);
+    const QJsonDocument kept = QJsonDocument::fromJson(test::readFile(path));
+    ASSERT_TRUE(kept.isObject());
+    EXPECT_EQ(kept.object().size(), HostConnections::kMaxHosts);
+    EXPECT_EQ(hosts.recall(u"http://h%1:80"_s.arg(HostConnections::kMaxHosts + 9)), 3);
+
+    // A file that is not ours to understand is no memory at all.
+    for (const QByteArray &junk : {QByteArray("{"), QByteArray("[1,2]"), QByteArray("{\"http://a:80\": 7}"),
+                                   QByteArray("{\"http://a:80\": {\"connections\": -2}}")}) {
+        test::writeFile(path, junk);
+        EXPECT_FALSE(hosts.recall(u"http://a:80"_s).has_value()) << junk.toStdString();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "settings/settings.h"
 #include "test_data.h"
 #include "test_env.h"
+#include "support/useful_tools.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,9 @@ protected:
     {
         folder = makeScratchDir(u"downloads"_s);
         openSettings()->clear();  // each test starts from the defaults
+        // A port of an earlier test's server may come again: its host's
+        // remembered connections must not.
+        QFile::remove(determineConfigFolder() + u"/host_connections.json"_s);
         setSetting(u"settings/retry-wait"_s, 0);
     }
     static void setSetting(const QString &key, const QVariant &value)

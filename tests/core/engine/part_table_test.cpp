@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstring>
 #include <functional>
 
@@ -130,10 +132,10 @@ TEST(PartTable, ClaimsTriesAndRelease)
 
     // Part 0 gets all its bytes; part 1 half and fails; part 2 fails empty.
     table.count(a, MiB);
-    EXPECT_EQ(table.release(a, 3 * MiB, false, MiB), PartState::Complete);
+    EXPECT_EQ(table.release(a, 0, 3 * MiB, false, true), PartState::Complete);
     table.count(b, MiB / 2);
-    EXPECT_EQ(table.release(b, 3 * MiB, false, MiB / 2), PartState::Error);
-    EXPECT_EQ(table.release(c, 3 * MiB, false, 0), PartState::Error);
+    EXPECT_EQ(table.release(b, 1, 3 * MiB, false, true), PartState::Error);
+    EXPECT_EQ(table.release(c, 2, 3 * MiB, false, false), PartState::Error);
     const PartRange range = table.range(b, 3 * MiB);
     EXPECT_EQ(range.start, MiB);
     EXPECT_EQ(range.downloaded, MiB / 2);
@@ -145,7 +147,7 @@ TEST(PartTable, ClaimsTriesAndRelease)
     EXPECT_EQ(next, MiB);
     ASSERT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::Taken);
     EXPECT_EQ(next, 2 * MiB);  // tries 0 of 1: one more
-    EXPECT_EQ(table.release(next, 3 * MiB, false, 0), PartState::Error);
+    EXPECT_EQ(table.release(next, 1, 3 * MiB, false, false), PartState::Error);
     EXPECT_EQ(table.claim(max_tries, 1, next), PartTable::Claim::None);
     EXPECT_FALSE(table.allComplete(3 * MiB));
 
@@ -160,7 +162,7 @@ TEST(PartTable, ClaimsTriesAndRelease)
     qint64 only = -1;
     ASSERT_EQ(unknown.claim(5, 0, only), PartTable::Claim::Taken);
     unknown.count(only, 1234);
-    EXPECT_EQ(unknown.release(only, std::nullopt, true, 1234), PartState::Complete);
+    EXPECT_EQ(unknown.release(only, 0, std::nullopt, true, true), PartState::Complete);
     EXPECT_TRUE(unknown.allComplete(1234));
     EXPECT_FALSE(unknown.allComplete(1235));
 }
@@ -169,8 +171,9 @@ TEST(PartTable, TheSlowestHeldPartIsSplitInTwo)
 {
     using Clock = PartTable::Clock;
     const Clock::time_point t0{};
-    // 1.5 s left at least, judged after 0.5 s, new parts of 64 KiB or more, 32 KiB margin.
-    const SplitRules rules{1.5, 0.5, 64 * 1024, 32 * 1024};
+    // 1.5 s left at least, judged after 0.5 s, new parts of 64 KiB or more,
+    // 32 KiB margin; no races here (their own test is below).
+    const SplitRules rules{1.5, 0.5, 64 * 1024, 32 * 1024, std::numeric_limits<double>::infinity()};
     const qint64 size = 4 * MiB;
     PartTable table;
     table.reset(definePartSizes(size, 4));
@@ -211,14 +214,81 @@ TEST(PartTable, TheSlowestHeldPartIsSplitInTwo)
     EXPECT_TRUE(validPartTable(table.snapshot(parts), parts, size));
     EXPECT_EQ(table.numberOfParts(), 10);
 
-    // Held parts that lack less than two new parts and the margin are never split.
+    // Held parts that lack less than two new parts and the margin are never
+    // split; while they are held, a race may still come.
     PartTable small;
     small.reset(definePartSizes(3 * MiB, 3));
     for (int w = 0; w < 3; ++w) {
         ASSERT_EQ(small.claim(5, w, starts[w], t0), PartTable::Claim::Taken);
         small.count(starts[w], MiB - 150 * 1024);
+        // Their answers come at full speed.
+        small.noteReceived(starts[w], w, starts[w] + MiB - 150 * 1024, 3 * MiB, t0 + std::chrono::milliseconds(1500));
     }
+    EXPECT_EQ(small.split(9, 3 * MiB, rules, taken, t2), PartTable::Split::Later);
+    for (int w = 0; w < 3; ++w)
+        small.release(starts[w], w, 3 * MiB, false, true);
     EXPECT_EQ(small.split(9, 3 * MiB, rules, taken, t2), PartTable::Split::Never);
+}
+
+TEST(PartTable, APartTooSmallToSplitWhoseHolderCrawlsIsRaced)
+{
+    using Clock = PartTable::Clock;
+    const Clock::time_point t0{};
+    const auto at = [&](int ms) { return t0 + std::chrono::milliseconds(ms); };
+    const qint64 size = 3 * MiB;
+    PartTable table;
+    table.reset(definePartSizes(size, 3));
+    qint64 starts[3];
+    for (int w = 0; w < 3; ++w)
+        ASSERT_EQ(table.claim(5, w, starts[w], t0), PartTable::Claim::Taken);
+    // Parts 0 and 1 arrive; part 2 has all but 40 KiB on disk, a little
+    // more in its holder's buffer, and has brought nothing for 3 seconds.
+    for (int w = 0; w < 2; ++w) {
+        table.count(starts[w], MiB);
+        ASSERT_EQ(table.release(starts[w], w, size, false, true), PartState::Complete);
+    }
+    table.count(starts[2], MiB - 40 * 1024);
+    table.noteReceived(starts[2], 2, starts[2] + MiB - 30 * 1024, size, at(1000));
+    qint64 taken = -1;
+    // Half a second after it came at full speed, nothing is raced.
+    EXPECT_EQ(table.split(7, size, SplitRules{}, taken, at(1500)), PartTable::Split::Later);
+    ASSERT_EQ(table.split(7, size, SplitRules{}, taken, at(4000)), PartTable::Split::Raced);
+    EXPECT_EQ(taken, starts[2]);
+    const PartRange raced = table.range(starts[2], size);
+    EXPECT_TRUE(raced.raced);
+    EXPECT_EQ(raced.start + raced.downloaded, 3 * MiB - 40 * 1024);  // the racer asks from what is on disk
+    // One racer per part.
+    EXPECT_EQ(table.split(8, size, SplitRules{}, taken, at(4000)), PartTable::Split::Later);
+
+    // The racer brings the rest: the part is complete, and the crawling
+    // holder learns it from the next block it reports.
+    table.count(starts[2], 40 * 1024);
+    EXPECT_EQ(table.release(starts[2], 7, size, false, true), PartState::Complete);
+    const PartTable::Reach reach = table.noteReceived(starts[2], 2, starts[2] + MiB - 29 * 1024, size, at(4100));
+    EXPECT_GE(reach.frontier, reach.end);
+    EXPECT_EQ(table.release(starts[2], 2, size, false, false), PartState::Complete);
+    EXPECT_TRUE(table.allComplete(size));
+    EXPECT_EQ(table.split(8, size, SplitRules{}, taken, at(5000)), PartTable::Split::Never);
+
+    // A race whose racer fails leaves the part with its holder; the holder
+    // failing then makes it an error with its try used.
+    PartTable again;
+    again.reset(definePartSizes(MiB, 1));
+    qint64 only = -1;
+    ASSERT_EQ(again.claim(5, 0, only, t0), PartTable::Claim::Taken);
+    again.count(only, MiB - 10 * 1024);
+    ASSERT_EQ(again.split(1, MiB, SplitRules{}, taken, at(3000)), PartTable::Split::Raced);
+    EXPECT_EQ(again.release(only, 1, MiB, false, false), PartState::Downloading);
+    EXPECT_FALSE(again.range(only, MiB).raced);
+    EXPECT_EQ(again.release(only, 0, MiB, false, false), PartState::Error);
+    int parts = 0;
+    EXPECT_EQ(again.snapshot(parts)[0].tries, 0);
+    // The holder failing first hands the part to the racer, which finishes it.
+    ASSERT_EQ(again.claim(5, 0, only, at(3000)), PartTable::Claim::Taken);
+    ASSERT_EQ(again.split(1, MiB, SplitRules{}, taken, at(6000)), PartTable::Split::Raced);
+    EXPECT_EQ(again.release(only, 0, MiB, false, false), PartState::Downloading);
+    again.count(only, 10 * 1024);
+    EXPECT_EQ(again.release(only, 1, MiB, false, true), PartState::Complete);
 }
 
 TEST(PartTable, AFullTableMergesCompleteNeighboursToSplit)
@@ -236,16 +306,16 @@ TEST(PartTable, AFullTableMergesCompleteNeighboursToSplit)
         held.push_back(start);
     }
     // Parts 10 and 12 complete, 11 does not: no two complete neighbours yet.
-    for (qint64 s : {held[10], held[12]}) {
-        table.count(s, 2 * MiB);
-        ASSERT_EQ(table.release(s, size, false, 2 * MiB), PartState::Complete);
+    for (int w : {10, 12}) {
+        table.count(held[std::size_t(w)], 2 * MiB);
+        ASSERT_EQ(table.release(held[std::size_t(w)], w, size, false, true), PartState::Complete);
     }
     const auto t5 = t0 + std::chrono::seconds(5);
     qint64 taken = -1;
     EXPECT_EQ(table.split(99, size, SplitRules{}, taken, t5), PartTable::Split::Later);
     EXPECT_EQ(table.numberOfParts(), 64);
     table.count(held[11], 2 * MiB);
-    ASSERT_EQ(table.release(held[11], size, false, 2 * MiB), PartState::Complete);
+    ASSERT_EQ(table.release(held[11], 11, size, false, true), PartState::Complete);
     ASSERT_EQ(table.split(99, size, SplitRules{}, taken, t5), PartTable::Split::Taken);
     EXPECT_EQ(table.numberOfParts(), 64);  // one merge, one split
     int parts = 0;
@@ -496,21 +566,51 @@ TEST_F(FilesTest, AnOversizedControlFileIsNotRead)
     EXPECT_TRUE(log.join(u'\n').contains(u"is larger than 65536 bytes; it is not read"_s));
 }
 
-TEST_F(FilesTest, SavesInPlaceAlwaysLeaveValidJson)
+TEST_F(FilesTest, SavesReplaceTheControlFileWholeAndFollowNoLink)
 {
     DownloadFiles files;
     ASSERT_EQ(claim(files, u"s.bin"_s), DownloadFiles::Outcome::Claimed);
+    const QString control_path = path(u"s.bin.zelvaronix"_s);
+    const QString save_path = path(DownloadFiles::saveFileName(u"s.bin.zelvaronix"_s));
     ControlData longer = control(u"s.bin"_s, 40 * MiB);
     longer.etag = u"\"a-long-entity-tag-value-that-takes-room\""_s;
     ASSERT_EQ(files.saveControl(longer), 0);
-    EXPECT_EQ(test::readFile(path(u"s.bin.zelvaronix"_s)), serializeControl(longer));
+    EXPECT_EQ(test::readFile(control_path), serializeControl(longer));
+    const auto inode = [](const QString &p) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(p).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t first = inode(control_path);
     const ControlData shorter = control(u"s.bin"_s, 3);
     ASSERT_EQ(files.saveControl(shorter), 0);
-    EXPECT_EQ(test::readFile(path(u"s.bin.zelvaronix"_s)), serializeControl(shorter));
-    // What a kill between the write and the cut leaves behind still reads.
-    QByteArray padded = serializeControl(shorter);
-    padded.append(QByteArray(500, ' '));
-    EXPECT_TRUE(parseControl(padded).has_value());
+    EXPECT_EQ(test::readFile(control_path), serializeControl(shorter));
+    // A new file took the old one's place; nothing is left beside it.
+    EXPECT_NE(inode(control_path), first);
+    EXPECT_FALSE(QFileInfo::exists(save_path));
+
+    // What a run that died mid-save left is replaced, and a link put where
+    // the save goes is never followed.
+    const QString outside = test::makeScratchDir(u"outside-save"_s) + u"/precious.txt"_s;
+    test::writeFile(outside, "keep me");
+    for (const bool as_link : {false, true}) {
+        if (as_link)
+            ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(save_path).constData()), 0);
+        else
+            test::writeFile(save_path, "{\"half");
+        ASSERT_EQ(files.saveControl(longer), 0) << as_link;
+        EXPECT_EQ(test::readFile(control_path), serializeControl(longer)) << as_link;
+        EXPECT_FALSE(QFileInfo(control_path).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(save_path)) << as_link;
+    }
+    EXPECT_EQ(test::readFile(outside), "keep me");
+
+    // Completion removes the control file this session wrote, not one that
+    // someone put in its place since.
+    test::writeFile(control_path + u".mine"_s, "other");
+    ASSERT_TRUE(QFile::remove(control_path));
+    ASSERT_TRUE(QFile::rename(control_path + u".mine"_s, control_path));
+    files.removeControl();
+    EXPECT_EQ(test::readFile(control_path), "other");
 }
 
 TEST_F(FilesTest, TheFileOnDiskMustStayTheOneBeingWritten)
@@ -528,7 +628,8 @@ TEST_F(FilesTest, TheFileOnDiskMustStayTheOneBeingWritten)
     ASSERT_TRUE(QFile::remove(files.filePath()));
     ASSERT_TRUE(QFile::remove(path(u"moved.bin"_s)));
     EXPECT_TRUE(files.outputProblem(4096).value_or(QString()).contains(u"deleted"_s));
-    // Completion removes only the control file this session holds.
+    // Completion removes only the control file this session wrote.
+    ASSERT_EQ(files.saveControl(control(u"w.bin"_s, 4096)), 0);
     files.removeControl();
     EXPECT_FALSE(QFileInfo::exists(path(u"w.bin.zelvaronix"_s)));
 }
