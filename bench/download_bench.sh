@@ -18,6 +18,11 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config"
 head -c $((1024 * 1024 * 1024)) /dev/urandom > "$WORK/www/1g.bin"
 head -c $((256 * 1024 * 1024)) /dev/urandom > "$WORK/www/256m.bin"
 head -c $((24 * 1024 * 1024)) /dev/urandom > "$WORK/www/24m.bin"
+# A file past 4 GiB that costs no disk: a hole with a few random islands.
+truncate -s $(((1 << 32) + 300 * 1024 * 1024 + 77)) "$WORK/www/big.iso"
+for gib in 0 1 2 3 4; do
+  head -c 65536 /dev/urandom | dd of="$WORK/www/big.iso" bs=65536 seek=$((gib * 16384)) conv=notrunc status=none
+done
 
 PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' 2>/dev/null \
        || echo 18080)
@@ -32,6 +37,9 @@ events { worker_connections 1024; }
 http {
   # One slow connection: an answer that starts at the first byte (a Range
   # from 0, or none) is sent at 64 KiB/s; every other range at full speed.
+  # A host that allows four answers at once and asks the others to come
+  # back a second later.
+  limit_conn_zone \$server_addr zone=per_host:1m;
   map \$http_range \$first_byte_rate {
     "" 64k;
     "~^bytes=0-" 64k;
@@ -49,6 +57,13 @@ http {
     root $WORK/www;
     location /throttled/ { alias $WORK/www/; limit_rate 2m; }
     location /slowstart/ { alias $WORK/www/; limit_rate \$first_byte_rate; }
+    location /paced/ {
+      alias $WORK/www/;
+      limit_rate 2m;
+      limit_conn per_host 4;
+      limit_conn_status 429;
+      add_header Retry-After 1 always;
+    }
   }
 }
 CONF
@@ -67,8 +82,11 @@ measure() {
 run_tool() {  # tool url name
   local tool=$1 url=$2 name=$3
   rm -rf "$WORK/out"/*
+  # Every run meets the pacing host for the first time.
+  find "$WORK/home" -name host_connections.json -delete
   case $tool in
     zelvaronix-get) measure "$GET" -q -n "${CONNECTIONS:-64}" -d "$WORK/out" -o "$name" "$url" ;;
+    zelvaronix-get-4) measure "$GET" -q -n 4 -d "$WORK/out" -o "$name" "$url" ;;
     aria2c) measure aria2c -q -x16 -s16 -k1M --file-allocation=falloc --allow-overwrite=true \
               -d "$WORK/out" -o "$name" "$url" ;;
     axel) measure axel -q -n "${CONNECTIONS:-64}" -o "$WORK/out/$name" "$url" ;;
@@ -113,8 +131,14 @@ report() {  # title url name tools...
 echo "## Segmented download against aria2c, axel and curl"
 echo
 echo "Machine: $(nproc) cores, $(uname -sr); nginx on 127.0.0.1; $(date -u +%Y-%m-%d)."
-CONNECTIONS=16 report "24 MiB, the connection that starts at byte 0 limited to 64 KiB/s, 16 connections" \
+# CASES picks the tables (all by default): slowstart throttled unthrottled 256m big paced.
+CASES=${CASES:-slowstart throttled unthrottled 256m big paced}
+want() { [[ " $CASES " == *" $1 "* ]]; }
+want slowstart && CONNECTIONS=16 report "24 MiB, the connection that starts at byte 0 limited to 64 KiB/s, 16 connections" \
   "$BASE/slowstart/24m.bin" 24m.bin zelvaronix-get aria2c axel
-report "1 GiB, each connection limited to 2 MiB/s" "$BASE/throttled/1g.bin" 1g.bin zelvaronix-get aria2c axel
-report "1 GiB, unthrottled" "$BASE/1g.bin" 1g.bin zelvaronix-get aria2c axel curl
-report "256 MiB, unthrottled" "$BASE/256m.bin" 256m.bin zelvaronix-get aria2c axel curl
+want throttled && report "1 GiB, each connection limited to 2 MiB/s" "$BASE/throttled/1g.bin" 1g.bin zelvaronix-get aria2c axel
+want unthrottled && report "1 GiB, unthrottled" "$BASE/1g.bin" 1g.bin zelvaronix-get aria2c axel curl
+want 256m && report "256 MiB, unthrottled" "$BASE/256m.bin" 256m.bin zelvaronix-get aria2c axel curl
+want big && report "4.3 GB (past 4 GiB), unthrottled" "$BASE/big.iso" big.iso zelvaronix-get aria2c curl
+want paced && CONNECTIONS=16 report "256 MiB from a host that allows 4 answers at once (429, Retry-After: 1), each limited to 2 MiB/s, 16 connections asked" \
+  "$BASE/paced/256m.bin" 256m.bin zelvaronix-get zelvaronix-get-4 aria2c

@@ -459,7 +459,9 @@ void Download::checkDownloadProgress()
     };
     while (watching()) {
         percent();
-        number_of_active_connections_ = started_threads_.load() - finished_threads_.load();
+        // Workers that wait for a host that paces its clients hold no connection.
+        number_of_active_connections_ =
+            std::min(started_threads_.load() - finished_threads_.load(), connection_limit_.load());
         waitFor(1.0, [&] { return !watching(); });
     }
     // The workers end once the bytes are in or the run stops; the parts are

@@ -5,7 +5,6 @@
 #include "support/useful_tools.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -17,7 +16,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using json = nlohmann::json;
