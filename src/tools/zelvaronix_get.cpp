@@ -292,6 +292,9 @@ int main(int argc, char *argv[])
     host.database().insertInAddLinkTable({stored});
 
     Download download(record, host, gid);
+    // Like other command-line downloaders: without --proxy, the proxy the
+    // environment names, "no_proxy" included.
+    download.setProxyFromEnvironment(!parser.isSet(proxy));
     if (dial < 10)
         download.limitSpeed(dial);
     DownloadLink thread(gid, download, host);

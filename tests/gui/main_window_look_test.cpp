@@ -129,7 +129,7 @@ TEST_P(MainWindowScreenshotTest, WindowWithDownloadsIsPainted)
 
 INSTANTIATE_TEST_SUITE_P(Schemes, MainWindowScreenshotTest, ::testing::Values("Light", "Dark"));
 
-TEST_F(MainWindowTest, WindowWithTenThousandDownloadsIsShownWithinASecond)
+TEST_F(MainWindowTest, WindowWithTenThousandDownloadsListsThemAll)
 {
     QList<SampleDownload> downloads;
     downloads.reserve(10000);
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, WindowWithTenThousandDownloadsIsShownWithinASecond)
     EXPECT_EQ(window->download_table->model()->rowCount(), 10000);
     EXPECT_EQ(window->download_table->downloadModel()->text(0, gui::Column::gid), u"%1"_s.arg(9999, 16, 16, QChar(u'0')));
     EXPECT_EQ(window->download_table->downloadModel()->text(1, gui::Column::status), u"stopped"_s);
-    EXPECT_LT(elapsed, 1000);
+    // How fast is a benchmark's business (bench/window_bench.cpp), not a test's.
 }
 
 }  // namespace

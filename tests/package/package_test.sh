@@ -251,7 +251,14 @@ check "the installed program wrote the browser launcher" test -x "$launcher"
 # Qt loads plugins at run time (the SVG icon engine among them), which no
 # linker record names: each one the running program loaded must come from a
 # package the package depends on.
-plugins=$(awk '$6 ~ /\/qt6\/plugins\// {print $6}' "/proc/$program_pid/maps" 2>/dev/null | sort -u)
+# The icon engine comes with the first icon drawn, a moment after the
+# launcher on a busy machine: wait for it a while.
+for _ in $(seq 300); do
+    plugins=$(awk '$6 ~ /\/qt6\/plugins\// {print $6}' "/proc/$program_pid/maps" 2>/dev/null | sort -u)
+    grep -q 'iconengines/libqsvgicon.so' <<<"$plugins" && break
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.2
+done
 echo "Qt plugins loaded:" $plugins
 check "the program loaded its SVG icon engine" grep -q 'iconengines/libqsvgicon.so' <<<"$plugins"
 missing=

@@ -60,6 +60,7 @@ void Download::createSession()
     options.verify_certificate = verify_certificate_;
     options.max_tries = max_tries_;
     options.retry_wait_seconds = retry_wait_;
+    options.proxy_from_environment = proxy_from_environment_;
     session_ = std::make_unique<HttpSession>(std::move(options));
 }
 
@@ -180,7 +181,7 @@ void Download::createControlFile()
         control_json_file_path_ = files_.controlPath();
     }
     const ResumeDecision decision =
-        decideResume(files_.storedControl(), ServerFacts{fileSize(), etag_, resuming_suppurt_}, files_.disk());
+        decideResume(files_.storedControl(), ServerFacts{fileSize(), etag_, resuming_suppurt_.load()}, files_.disk());
     resume_ = decision.resume;
     if (!resume_ && files_.storedControl())
         sendToLog(u"Download starts afresh: "_s + decision.reason + u" - GID: "_s + gid_, u"DOWNLOADS");

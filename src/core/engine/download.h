@@ -54,6 +54,9 @@ public:
     // resumed download keeps both as they are).
     void startFiles();
 
+    // Without a proxy in the record, take the one the environment names.
+    void setProxyFromEnvironment(bool on) { proxy_from_environment_ = on; }
+
     // Lets tests put the clock on the minute they need.
     void setClock(std::function<QTime()> clock) { control_.setClock(std::move(clock)); }
 
@@ -65,7 +68,7 @@ public:
     int numberOfThreads() const { return number_of_threads_.load(); }
     int numberOfParts() const { return download_infromation_list_.numberOfParts(); }
     bool resuming() const { return resume_; }
-    bool rangeSupport() const { return resuming_suppurt_; }
+    bool rangeSupport() const { return resuming_suppurt_.load(); }
     double speedLimitPause() const { return sleep_for_speed_limiting_.load(); }
     PartSlots partTable() const;
     // The status record's "error": the kind of the last failure and its cause.
@@ -99,6 +102,10 @@ private:
     enum class Pacing { None, Wait, WaitKeepTry };
     Pacing handlePacing(int thread_number, const TransferResult &result);
     void startConnections(int asked);
+    // A server that answers a ranged request with the whole file: the
+    // table becomes one part held by `thread_number`, from the bytes it
+    // already has. False when there is no size to lay it on.
+    bool rangesIgnored(int thread_number);
     void rememberConnections();
     void waitWhilePaused() const;
     void sleepWhileActive(double seconds);
@@ -134,12 +141,13 @@ private:
     int retry_wait_ = 1;
     int chunk_bytes_ = 100 * 1024;
     bool verify_certificate_ = true;
+    bool proxy_from_environment_ = false;
 
     std::unique_ptr<HttpSession> session_;
     ResponseHeaders file_header_;
     std::optional<QString> etag_;
     std::optional<QString> last_modified_;
-    bool resuming_suppurt_ = false;
+    std::atomic<bool> resuming_suppurt_{false};
     bool resume_ = false;
     bool probe_failed_ = false;  // neither HEAD nor GET brought an answer
     DownloadFiles files_;

@@ -114,4 +114,18 @@ void Download::rememberConnections()
                   u"DOWNLOADS");
 }
 
+bool Download::rangesIgnored(int thread_number)
+{
+    const std::optional<qint64> size = fileSize();
+    if (!size)
+        return false;
+    // The first connection to find out carries the file; the others step aside.
+    if (!resuming_suppurt_.exchange(false))
+        return false;
+    sendToLog(u"The server answers ranges with the whole file: the download goes on over one connection - GID: "_s + gid_,
+              u"DOWNLOADS");
+    download_infromation_list_.becomeOnePart(thread_number, *size, downloaded_size_);
+    return true;
+}
+
 }  // namespace zdm

@@ -32,9 +32,9 @@ public:
 
     bool begin(long status, const ResponseHeaders &headers) override
     {
-        const QString encoding = headers.value(u"Content-Encoding"_s).value_or(QString()).trimmed();
-        if (!encoding.isEmpty() && encoding.compare(u"identity"_s, Qt::CaseInsensitive) != 0)
-            return refuse(u"the server sent a compressed body ("_s + encoding + u')');
+        // Only identity encoding is asked for; an encoding the server adds
+        // anyway (a .tar.gz sent as "gzip") is stored as sent: the bytes are
+        // the file, and nothing decodes them.
         const std::optional<qint64> size = d_.fileSize();
         if (status == 206) {
             const auto range = parseContentRange(headers.value(u"Content-Range"_s).value_or(QString()));
@@ -42,10 +42,23 @@ public:
                 return changedOnServer(*range->total, *size);
             if (!range || range->first != first_)
                 return refuse(u"the server answered with another range than the one asked for"_s);
-        } else if (first_ != 0) {
-            return refuse(u"the server ignored the requested range"_s);
-        } else if (const auto length = contentLength(headers); size && length && *length != *size) {
-            return changedOnServer(*length, *size);
+        } else {
+            if (const auto length = contentLength(headers); size && length && *length != *size)
+                return changedOnServer(*length, *size);
+            // The whole file to a request for a part of it: the server
+            // ignores ranges, and the download goes on over this one
+            // connection from the first byte.
+            if (first_ != 0 || (size && asked_end_ < *size)) {
+                if (!size)
+                    return refuse(u"the server ignored the requested range"_s);
+                if (!d_.rangesIgnored(worker_)) {
+                    superseded_ = true;  // another connection carries the whole file already
+                    return false;
+                }
+                part_ = 0;
+                asked_end_ = *size;
+                count_from_ = d_.download_infromation_list_.range(0, size).downloaded;
+            }
         }
         // The same size is not the same file: a validator the probe saw
         // must still be the one the server sends.
@@ -99,7 +112,9 @@ public:
     }
 
     qint64 counted() const { return counted_; }
-    bool stopped() const { return stopped_; }
+    // The part written: the first one once the server turned out to ignore ranges.
+    qint64 part() const { return part_; }
+    bool stopped() const { return stopped_ || superseded_; }
     int writeErrno() const { return write_errno_; }
     bool changed() const { return changed_; }
     const QString &refuseReason() const { return refuse_reason_; }
@@ -183,11 +198,11 @@ private:
 
     Download &d_;
     const int worker_;
-    const qint64 part_;  // the part's start, which names it
+    qint64 part_;  // the part's start, which names it
     const int fd_;
     const qint64 first_;
     qint64 count_from_;
-    const qint64 asked_end_;  // where the part ended when its request was made
+    qint64 asked_end_;  // where the part ended when its request was made
     std::vector<char> &buffer_;
     std::size_t used_ = 0;
     qint64 write_offset_ = 0;
@@ -195,6 +210,7 @@ private:
     bool stopped_ = false;
     bool complete_ = false;
     bool changed_ = false;
+    bool superseded_ = false;
     int write_errno_ = 0;
     QString refuse_reason_;
 };
@@ -311,7 +327,7 @@ void Download::threadHandler(int thread_number)
             transferring_ -= 1;
             break;
         }
-        const qint64 part = *claimed;
+        qint64 part = *claimed;
         const std::optional<qint64> size = fileSize();
         const PartRange range = download_infromation_list_.range(part, size);
         const qint64 count_from = range.start + range.downloaded;
@@ -325,16 +341,17 @@ void Download::threadHandler(int thread_number)
             result = transfer.get(link_, first, size ? std::optional<qint64>(range.end - 1) : std::nullopt, writer);
             writer.finish();
             counted = writer.counted();
+            part = writer.part();
             if (writer.writeErrno() != 0) {
                 // The disk, not the network: trying again cannot help.
                 failDownload(FailureKind::Other, errnoText(writer.writeErrno()));
             } else if (writer.changed()) {
                 failDownload(FailureKind::Other, writer.refuseReason());
+            } else if (writer.stopped()) {
+                result.failure = FailureKind::None;
             } else if (result.refused) {
                 result.failure = FailureKind::Other;
                 result.failure_text = writer.refuseReason();
-            } else if (writer.stopped()) {
-                result.failure = FailureKind::None;
             }
             failed = result.failure != FailureKind::None;
             finished_body = !failed && writer.writeErrno() == 0 && !writer.changed() && !writer.stopped() &&

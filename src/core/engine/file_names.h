@@ -8,13 +8,15 @@
 
 namespace zdm {
 
-// The filename parameter of a Content-Disposition value: the text after the
-// last "filename=", up to a ";" outside double quotes, trimmed, with one
-// pair of enclosing quotes removed. Empty when the header names no file.
+// The file name of a Content-Disposition value, read by its grammar:
+// parameter names in any letter case, quoted strings with their escapes,
+// and "filename*" (charset, language, percent-encoded bytes) before
+// "filename". Empty when the header names no file.
 QString fileNameFromContentDisposition(const QString &value);
 
 // A bare file name that cannot leave the folder it is put in: the last path
-// component, without control characters. No value when nothing usable is
+// component, without control characters and without the invisible format
+// characters of Unicode (direction overrides, zero-width spaces). No value when nothing usable is
 // left ("", ".", "..").
 std::optional<QString> safeFileName(const QString &name);
 

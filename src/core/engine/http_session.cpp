@@ -81,8 +81,9 @@ bool beginBody(RequestContext *ctx)
 {
     ctx->began = true;
     curl_easy_getinfo(ctx->easy, CURLINFO_RESPONSE_CODE, &ctx->status);
-    if (ctx->status >= 400) {
-        // An error page is never taken for the file.
+    if (ctx->status < 200 || ctx->status >= 300) {
+        // An error page is never taken for the file, nor is a redirect
+        // without a place to go or a "not modified" that nobody asked for.
         ctx->http_error = true;
         return false;
     }
@@ -458,12 +459,16 @@ void HttpSession::configure(void *handle) const
         if (!options_.proxy.user.isEmpty()) {
             curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, options_.proxy.user.toUtf8().constData());
             curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, options_.proxy.password.toUtf8().constData());
+            curl_easy_setopt(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
         }
-    } else {
+    } else if (!options_.proxy_from_environment) {
         curl_easy_setopt(easy, CURLOPT_PROXY, "");  // no proxy from the environment either
     }
     if (!options_.auth_user.isEmpty()) {
-        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+        // The method the server asks for (Digest before Basic); nothing is
+        // sent before it asked, so a password never goes out in the clear
+        // to a server that wants a digest of it.
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
         curl_easy_setopt(easy, CURLOPT_USERNAME, options_.auth_user.toUtf8().constData());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, options_.auth_password.toUtf8().constData());
     }
@@ -486,7 +491,7 @@ ProbeResult HttpSession::head(const QString &url, const std::function<bool()> &s
     const CURLcode code = curl_easy_perform(easy);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
     ctx.status = result.status;
-    if (code == CURLE_OK && result.status >= 400)
+    if (code == CURLE_OK && (result.status < 200 || result.status >= 300))
         ctx.http_error = true;
     if (ctx.stop) {
         result.failure = FailureKind::Other;

@@ -54,6 +54,10 @@ void setSessionHeader(HeaderMap &headers, const QString &name, const QString &va
 
 struct SessionOptions {
     ProxyConfig proxy;
+    // Without a proxy of its own, take one from "http_proxy", "https_proxy",
+    // "all_proxy" and "no_proxy" as curl does (the command-line tool);
+    // the desktop program has its settings and the system's instead.
+    bool proxy_from_environment = false;
     QString auth_user;
     QString auth_password;
     HeaderMap headers;  // includes user-agent and referer

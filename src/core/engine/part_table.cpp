@@ -294,6 +294,23 @@ PartTable::Split PartTable::split(int worker, qint64 file_size, const SplitRules
     return Split::Taken;
 }
 
+void PartTable::becomeOnePart(int worker, qint64 file_size, std::atomic<qint64> &downloaded, Clock::time_point now)
+{
+    const std::unique_lock splitting(split_mutex_);
+    const std::lock_guard lock(mutex_);
+    const PartSlot first = parts_[0];
+    const Hold held = part_thread_dict_[0];
+    const qint64 kept = first.start == 0 ? first.downloaded : 0;
+    const PartLayout layout = singlePart(file_size);
+    parts_ = layout.parts;
+    number_of_parts_ = 1;
+    parts_[0] = PartSlot{0, kept, PartState::Downloading, std::max(0, first.tries)};
+    part_thread_dict_.fill(Hold{});
+    const int racer = held.worker >= 0 && held.worker != worker ? held.worker : held.racer != worker ? held.racer : -1;
+    part_thread_dict_[0] = Hold{worker, now, kept, kept, racer, now, kept, {}};
+    downloaded.store(kept);
+}
+
 void PartTable::restartJudging(Clock::time_point now)
 {
     const std::lock_guard lock(mutex_);

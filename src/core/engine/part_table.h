@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -96,6 +97,13 @@ public:
     // The exclusive hold is taken only to commit a cut or a race.
     Split split(int worker, qint64 file_size, const SplitRules &rules, qint64 &start,
                 Clock::time_point now = Clock::now());
+
+    // For a server that ignores ranges: one part from the first byte, held
+    // by `worker`, keeping the bytes the first part already had; a worker
+    // that held the first part races it. `downloaded` is set to what the
+    // table now counts, under the same hold, so no count slips in between.
+    void becomeOnePart(int worker, qint64 file_size, std::atomic<qint64> &downloaded,
+                       Clock::time_point now = Clock::now());
 
     // Forgets the speeds measured so far (after a pause, which says nothing
     // about how fast a part comes).

@@ -75,7 +75,9 @@ TEST_F(FaultTest, WithoutRangesOneWorkerFetchesTheWholeFileOnce)
 
 TEST_F(FaultTest, ServersThatBreakTheirRangePromiseNeverCorruptTheFile)
 {
-    const RangeMode modes[] = {RangeMode::IgnoreWith200, RangeMode::WrongStart};
+    // (A server that sends the whole file instead of a range is read over
+    // one connection; see the HTTP tests.)
+    const RangeMode modes[] = {RangeMode::WrongStart};
     int seed = 10;
     for (RangeMode mode : modes) {
         FaultRoute route = FaultRoute::pattern(3 * MiB, std::uint64_t(++seed));

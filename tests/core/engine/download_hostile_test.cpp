@@ -353,15 +353,14 @@ TEST_F(HostileTest, RangesAreNeverCompressed)
         EXPECT_EQ(request.header("X-Kept"), "yes");
     }
 
-    // A server that compresses anyway is refused, and nothing of it written.
+    // A server that encodes anyway: what it sends is stored as sent,
+    // never decoded (a .tar.gz labelled "gzip" is the file itself).
     FaultRoute rude = polite;
     rude.encode_always = true;
     server.setRoute("/rude.bin", rude);
-    setSetting(u"settings/max-tries"_s, 1);
-    auto refused = run(record(u"/rude.bin"_s, 2));
-    EXPECT_EQ(refused->download.status(), DownloadStatus::Error);
-    EXPECT_TRUE(text(refused->download.tellStatus(), u"error"_s).contains(u"compressed body (gzip)"_s));
-    EXPECT_FALSE(readFile(refused->download.filePath()).contains("NOT THE FILE"));
+    auto stored = run(record(u"/rude.bin"_s, 2));
+    EXPECT_EQ(stored->download.status(), DownloadStatus::Complete);
+    EXPECT_EQ(readFile(stored->download.filePath()), rude.encoded_body);
 }
 
 TEST_F(HostileTest, CookiesKeepTheirSecureFlagAndExpiry)

@@ -120,6 +120,19 @@ TEST(FileNames, ContentDispositionTable)
         {"attachment;filename= spaced.bin ;x=1", "spaced.bin"},
         {"inline", ""},
         {"attachment; filename=\"first\"; filename=\"second.iso\"", "second.iso"},
+        // Parameter names in any case; quoted strings with their escapes.
+        {"attachment; FILENAME=HTTP.Teapot", "HTTP.Teapot"},
+        {"Attachment; FileName=\"say \\\"hi\\\".txt\"", "say \"hi\".txt"},
+        // The starred form: charset, language, percent-encoded UTF-8; it wins
+        // over the plain one wherever it stands, and a malformed one does not.
+        {"attachment; filename*=UTF-8''%E2%82%AC%20rates.pdf", "\u20ac rates.pdf"},
+        {"attachment; filename*=utf-8'en'%E2%82%AC%20rates.pdf; filename=\"EUR rates.pdf\"", "\u20ac rates.pdf"},
+        {"attachment; filename=\"EUR rates.pdf\"; filename*=UTF-8''%E2%82%AC%20rates.pdf", "\u20ac rates.pdf"},
+        {"attachment; filename*=iso-8859-1''caf%E9.txt", "caf\u00e9.txt"},
+        {"attachment; filename=\"plain.pdf\"; filename*=UTF-8''%E2%82", "plain.pdf"},
+        {"attachment; filename=\"plain.pdf\"; filename*=UTF-8''%zz.pdf", "plain.pdf"},
+        {"attachment; filename=\"plain.pdf\"; filename*=no-quotes.pdf", "plain.pdf"},
+        {"attachment; filename=\"plain.pdf\"; filename*=KOI8-R''x.pdf", "plain.pdf"},
     };
     for (const auto &[header, name] : cases)
         EXPECT_EQ(fileNameFromContentDisposition(QString::fromUtf8(header)), QString::fromUtf8(name)) << header;
@@ -139,6 +152,12 @@ TEST(FileNames, SafeNamesNeverLeaveTheFolder)
         {"   ", std::nullopt},
         {"a\nb\tc\x7f.txt", u"abc.txt"_s},
         {".hidden", u".hidden"_s},
+        // Invisible format characters would make a name read as another.
+        {"invoice\u202etxt.exe", u"invoicetxt.exe"_s},
+        {"a\u2066b\u2069c\u200b.pdf", u"abc.pdf"_s},
+        {"zero\u200d\ufeffwidth", u"zerowidth"_s},
+        {"\u202e\u200b", std::nullopt},
+        {"caf\u00e9 \U0001F600.iso", u"caf\u00e9 \U0001F600.iso"_s},
     };
     for (const auto &[name, expected] : cases)
         EXPECT_EQ(safeFileName(QString::fromUtf8(name)), expected) << name;
