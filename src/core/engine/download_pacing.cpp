@@ -103,8 +103,11 @@ void Download::rememberConnections()
     if (paced_.load()) {
         connections = connection_limit_.load();
     } else if (remembered_ && *remembered_ < asked_connections_ && status() == DownloadStatus::Complete) {
-        // The host took all it was given without a complaint: it may take one more next time.
-        connections = *remembered_ + 1;
+        // The host took all it was given without a complaint: it may take
+        // twice as many next time (a host that paces again is met with a
+        // single refusal and a wait; one that stopped pacing gets its
+        // connections back within a few downloads).
+        connections = std::min(asked_connections_, 2 * *remembered_);
     } else {
         return;
     }

@@ -94,8 +94,8 @@ TEST_F(PacingTest, TheNextDownloadFromAPacedHostStartsWithTheRememberedNumber)
     EXPECT_EQ(second->download.numberOfThreads(), *kept);
     EXPECT_EQ(server.refusedCount("/second.bin"), 0);
     EXPECT_EQ(firstPatternMismatch(second->download.filePath(), 51, size), -1);
-    // It took all it was given without a complaint: the next may have one more.
-    EXPECT_EQ(remembered(), *kept + 1);
+    // It took all it was given without a complaint: the next may have twice as many.
+    EXPECT_EQ(remembered(), std::min(16, *kept * 2));
 }
 
 TEST_F(PacingTest, RetryAfterIsWaitedForBeforeTheConnectionAsksAgain)
