@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -370,6 +371,89 @@ TEST_F(MainWindowDownloadsTest, TheSelectionSetsTheActionsAndSeveralRowsSwitchTh
     EXPECT_TRUE(window->propertiesAction->isVisible());
     EXPECT_EQ(iconOf(window->removeSelectedAction), u"remove"_s);
     EXPECT_EQ(iconOf(window->moveDownSelectedAction), u"down"_s);
+}
+
+Record endRecord(const QString &gid, const QString &status, const QString &size, const Value &error)
+{
+    Record record{{u"gid"_s, gid},         {u"file_name"_s, u"big.iso"_s}, {u"status"_s, status},
+                  {u"size"_s, size},       {u"downloaded_size"_s, u"1 MiB"_s}, {u"percent"_s, u"3%"_s},
+                  {u"connections"_s, u"0"_s}, {u"rate"_s, QString()},       {u"estimate_time_left"_s, QString()},
+                  {u"link"_s, u"https://files.example.org/big.iso"_s}};
+    if (error)
+        record[u"error"_s] = error;
+    return record;
+}
+
+TEST_F(MainWindowDownloadsTest, TheEndOfADownloadNotifiesClosesItsWindowAndHandsOverAWaitingShutdown)
+{
+    struct Case {
+        const char *label;
+        QString status;
+        QString size;
+        Value error;
+        QString shutdown;
+        QStringList notes;
+        bool hands_over;
+    };
+    const Case cases[] = {
+        {"error with a waiting shutdown", u"error"_s, u"2 MiB"_s, u"HTTP 404"_s, u"wait"_s,
+         {u"Error - HTTP 404"_s, u"Zelvaronix is shutting down"_s}, true},
+        {"error without its text, too big for the disk", u"error"_s, u"900 TiB"_s, std::nullopt, QString(),
+         {u"Error: Insufficient disk space!"_s, u"Error - Error"_s}, false},
+        {"stopped", u"stopped"_s, u"2 MiB"_s, std::nullopt, u"canceled"_s, {u"Download Stopped"_s}, false},
+    };
+    addDownloads({{u"2000000000000001"_s, u"big.iso"_s, u"stopped"_s, u"2 MiB"_s, u"0 B"_s, u"0%"_s}});
+    {
+        ZelvaronixDB db;
+        Record request;
+        for (const QString &key : addLinkFields())
+            request.insert(key, std::nullopt);
+        request[u"gid"_s] = u"2000000000000001"_s;
+        request[u"link"_s] = u"https://files.example.org/big.iso"_s;
+        request[u"download_path"_s] = folder_;
+        request[u"start_time"_s] = u"8:30"_s;
+        db.insertInAddLinkTable({request});
+        db.closeConnections();
+    }
+    auto window = openWindow();
+    const QString gid = u"2000000000000001"_s;
+    window->temp_db->insertInSingleTable(gid);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        notes_->clear();
+        if (!c.shutdown.isEmpty())
+            window->temp_db->updateSingleTable(Record{{u"gid"_s, gid}, {u"shutdown"_s, c.shutdown}});
+        window->progressBarOpen(gid);
+        RecordingProgress &progress = *progress_[gid].back();
+        ASSERT_TRUE(progress.isVisible());
+        window->checkDownloadInfo({endRecord(gid, c.status, c.size, c.error)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return noteTitles().size() >= c.notes.size(); }, 5000));
+        EXPECT_EQ(noteTitles(), c.notes);
+        EXPECT_FALSE(progress.isVisible());
+        EXPECT_FALSE(window->progressWindows().contains(gid));
+        EXPECT_EQ(cell(*window, gid, gui::Column::status), c.status);
+        EXPECT_EQ(cell(*window, gid, gui::Column::rate), QString()) << "an empty value keeps the cell";
+        const Record session = *window->temp_db->returnGid(gid);
+        EXPECT_EQ(text(session, u"status"_s), u"deactive"_s);
+        if (c.hands_over) {
+            EXPECT_EQ(text(session, u"shutdown"_s), u"shutdown"_s);
+        }
+        EXPECT_EQ(text(*window->zelvaronix_db->searchGidInAddLinkTable(gid), u"start_time"_s), QString());
+    }
+    // A record without a progress window changes the row, not the windows.
+    notes_->clear();
+    Record running = endRecord(gid, u"downloading"_s, u"2 MiB"_s, std::nullopt);
+    running[u"percent"_s] = u"40%"_s;
+    running[u"file_name"_s] = u"a-name-of-twenty-five.iso"_s;
+    window->checkDownloadInfo({running});
+    EXPECT_EQ(cell(*window, gid, gui::Column::percent), u"40%"_s);
+    EXPECT_EQ(window->system_tray_icon->toolTip(), u"Zelvaronix Download Manager\na-name-of-twenty-fi...: 40%"_s);
+    EXPECT_EQ(window->ongoing_downloads, 1);
+    window->checkDownloadInfo({});
+    EXPECT_EQ(window->system_tray_icon->toolTip(), u"Zelvaronix Download Manager"_s);
+    EXPECT_EQ(window->ongoing_downloads, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(noteTitles().isEmpty());
 }
 
 }  // namespace
