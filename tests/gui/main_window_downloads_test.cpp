@@ -9,6 +9,7 @@
 #include "stand_in_session.h"
 #include "fault_server.h"
 #include "mainwindow/progress_view.h"
+#include "mainwindow/window_threads.h"
 #include "test_data.h"
 
 #include <QAbstractButton>
@@ -287,6 +288,21 @@ TEST_F(MainWindowDownloadsTest, AQueueStoresTheDownloadStoppedAndProbesItsNameAn
     EXPECT_EQ(text(*stored, u"file_name"_s), u"later.iso"_s);
     EXPECT_EQ(text(*stored, u"size"_s), u"3 MiB"_s);
     EXPECT_EQ(server_.requestCount("/later.iso", "GET"), 0);
+
+    // A probe without an answer leaves the placeholders.
+    server_.setRoute("/gone.iso", FaultRoute::error(404));
+    window->callBack(request(u"/gone.iso"_s), false, u"Night"_s);
+    const QString gone = topGid(*window);
+    for (QThread *thread : window->threadPool().snapshot()) {
+        if (auto *spider = qobject_cast<gui::SpiderThread *>(thread)) {
+            ASSERT_TRUE(spider->wait(10000));
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server_.requestCount("/gone.iso", "HEAD"), 1);
+    EXPECT_EQ(cell(*window, gone, gui::Column::file_name), u"***"_s);
+    EXPECT_EQ(cell(*window, gone, gui::Column::size), u"***"_s);
+    EXPECT_EQ(text(*window->zelvaronix_db->searchGidInDownloadTable(gone), u"size"_s), u"***"_s);
 }
 
 TEST_F(MainWindowDownloadsTest, WhileACommandHoldsTheTableNoRowChangesAndNothingIsWritten)

@@ -98,7 +98,12 @@ SpiderThread::SpiderThread(Record add_link_dictionary, ZelvaronixDB &database, Q
 void SpiderThread::run()
 {
     try {
-        const auto [file_name, size] = addLinkSpider(add_link_dictionary_);
+        const auto answer = answeredSpider(add_link_dictionary_);
+        if (!answer) {
+            sendToLog(u"Spider couldn't find download information"_s, u"ERROR");
+            return;
+        }
+        const auto &[file_name, size] = *answer;
         const Record probe{{u"file_name"_s, file_name.isEmpty() ? Value() : Value(file_name)},
                            {u"size"_s, size.isEmpty() ? Value() : Value(size)},
                            {u"gid"_s, text(add_link_dictionary_, u"gid"_s)}};
