@@ -389,6 +389,45 @@ TEST_F(MainWindowDownloadsTest, TheSelectionSetsTheActionsAndSeveralRowsSwitchTh
     EXPECT_EQ(iconOf(window->moveDownSelectedAction), u"down"_s);
 }
 
+TEST_F(MainWindowDownloadsTest, OneSelectedPartOfAVideoJobShowsTheJobPanelWithBothParts)
+{
+    const QString video = u"3000000000000001"_s;
+    const QString audio = u"3000000000000002"_s;
+    addDownloads({{video, u"talk.mp4"_s, u"complete"_s, u"80 MiB"_s, u"80 MiB"_s, u"100%"_s},
+                  {audio, u"talk.m4a"_s, u"stopped"_s, u"9 MiB"_s, u"3 MiB"_s, u"33%"_s},
+                  {u"3000000000000003"_s, u"other.zip"_s, u"stopped"_s, u"1 MiB"_s, u"0 B"_s, u"0%"_s}});
+    {
+        ZelvaronixDB db;
+        db.insertInVideoFinderTable({Record{{u"video_gid"_s, video},
+                                            {u"audio_gid"_s, audio},
+                                            {u"video_completed"_s, u"yes"_s},
+                                            {u"audio_completed"_s, u"no"_s},
+                                            {u"muxing_status"_s, u"no"_s},
+                                            {u"checking"_s, u"no"_s},
+                                            {u"download_path"_s, folder_}}});
+        db.closeConnections();
+    }
+    auto window = openWindow();
+    for (const QString &selected : {audio, video}) {
+        SCOPED_TRACE(selected.toStdString());
+        selectGid(*window, selected);
+        window->checkSelectedRow();
+        EXPECT_FALSE(window->video_finder_widget->isHidden());
+        EXPECT_FALSE(window->pauseAction->isEnabled());
+        EXPECT_EQ(window->video_label->text(), u"<b>Video file status: </b>100% downloaded"_s);
+        EXPECT_EQ(window->audio_label->text(), u"<b>Audio file status: </b>33% downloaded"_s);
+        EXPECT_EQ(window->video_finder_status_label->text(), u"<b>Status: </b>Not Active"_s);
+        EXPECT_EQ(window->muxing_status_label->text(), u"<b>Muxing status: </b>Not Active"_s);
+        EXPECT_TRUE(window->muxing_pushButton->isHidden()) << "the audio part is not complete";
+    }
+    window->download_table->selectAll();
+    window->checkSelectedRow();
+    EXPECT_TRUE(window->video_finder_widget->isHidden());
+    selectGid(*window, u"3000000000000003"_s);
+    window->checkSelectedRow();
+    EXPECT_TRUE(window->video_finder_widget->isHidden());
+}
+
 Record endRecord(const QString &gid, const QString &status, const QString &size, const Value &error)
 {
     Record record{{u"gid"_s, gid},         {u"file_name"_s, u"big.iso"_s}, {u"status"_s, status},
