@@ -8,11 +8,15 @@
 #include "mainwindow/progress_view.h"
 #include "mainwindow/session_registry.h"
 #include "mainwindow/status_texts.h"
+#include "mainwindow/process_state.h"
+#include "mainwindow/window_threads.h"
 
 #include "stand_in_session.h"
 
 #include <QAction>
+#include <QTest>
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +288,54 @@ TEST(NotificationQueue, TheCallerNeverWaitsAndTheOrderIsKept)
         queue.notifySend(QString::number(i), QString(), 100, Sign::no);
     target.release();
     EXPECT_EQ(target.waitFor(5), (QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+}
+
+// The flags are the process's; each case starts from a running program.
+class TableLockThreads : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gui::shutdown_notification.store(0);
+        gui::checking_flag.store(0);
+        gui::button_pressed_counter.store(0);
+    }
+    void TearDown() override { SetUp(); }
+};
+
+TEST_F(TableLockThreads, AWaiterAsksForTheLockAndEndsSilentlyWhenTheProgramExitsFirst)
+{
+    gui::WaitThread granted;
+    QSignalSpy ready(&granted, &gui::WaitThread::QTABLEREADY);
+    granted.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return gui::checking_flag.load() == 1; }, 5000));
+    gui::checking_flag.store(2);  // as the polling thread grants it
+    EXPECT_TRUE(ready.wait(5000));
+    EXPECT_TRUE(granted.wait(5000));
+
+    gui::checking_flag.store(0);
+    gui::WaitThread waiting;
+    QSignalSpy never(&waiting, &gui::WaitThread::QTABLEREADY);
+    waiting.start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return gui::checking_flag.load() == 1; }, 5000));
+    gui::shutdown_notification.store(1);
+    EXPECT_TRUE(waiting.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(never.isEmpty());
+}
+
+TEST_F(TableLockThreads, MovePressesHoldTheLockUntilTwoSecondsAfterTheLastOne)
+{
+    gui::checking_flag.store(2);
+    gui::button_pressed_counter.store(1);
+    gui::ButtonPressedThread release;
+    release.start();
+    // Another press while the thread waits keeps the lock.
+    QTest::qWait(1000);
+    gui::button_pressed_counter.fetch_add(1);
+    QTest::qWait(1500);
+    EXPECT_EQ(gui::checking_flag.load(), 2);
+    EXPECT_TRUE(release.wait(10000));
+    EXPECT_EQ(gui::checking_flag.load(), 0);
 }
 
 }  // namespace
