@@ -341,6 +341,21 @@ TEST_F(MainWindowDownloadsTest, WhileACommandHoldsTheTableNoRowChangesAndNothing
     EXPECT_TRUE(waitForStatus(*window, gid, u"stopped"_s));
 }
 
+TEST_F(MainWindowDownloadsTest, AfterThePropertiesDialogTheListShowsTheCategoryChosenThere)
+{
+    addDownloads({{u"4000000000000001"_s, u"moved.iso"_s, u"stopped"_s, u"1 MiB"_s, u"0 B"_s, u"0%"_s, u"Night"_s}},
+                 {u"Night"_s});
+    auto window = openWindow();
+    window->propertiesCallback(Record(), u"4000000000000001"_s, u"Night"_s, std::nullopt);
+    // The list is refilled once the polling thread has granted the table.
+    EXPECT_EQ(window->currentCategory(), u"All Downloads"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentCategory() == u"Night"_s; }, 5000));
+    EXPECT_EQ(window->category_tree->currentIndex().data().toString(), u"Night"_s);
+    EXPECT_EQ(window->download_table->model()->rowCount(), 1);
+    EXPECT_FALSE(window->queue_panel_widget->isHidden());
+    EXPECT_EQ(gui::checking_flag.load(), 0);
+}
+
 TEST_F(MainWindowDownloadsTest, TheSelectionSetsTheActionsAndSeveralRowsSwitchTheIcons)
 {
     addDownloads({{u"1000000000000001"_s, u"done.iso"_s, u"complete"_s, u"1 GiB"_s, u"1 GiB"_s, u"100%"_s},
