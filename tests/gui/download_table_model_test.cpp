@@ -1,8 +1,12 @@
 // The download list's model: rows padded to thirteen columns, rows found by
-// gid, and one dataChanged per row update covering just the changed columns.
+// gid, typed values read from the texts, one dataChanged per row update
+// covering just the changed columns, and one per run of adjacent rows for a
+// poll's status records; the selection and the scroll position survive polls.
 
 #include "forms/download_table.h"
 
+#include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -72,6 +76,95 @@ TEST(DownloadTableModel, AnUpdateSignalsOnlyTheChangedColumns)
             EXPECT_EQ(bottom_right.column(), c.last_column);
         }
     }
+}
+
+Record status(const QString &gid, const QString &percent, const QString &rate = u"1 MiB/s"_s)
+{
+    return Record{{u"gid"_s, gid}, {u"status"_s, u"downloading"_s}, {u"percent"_s, percent}, {u"rate"_s, rate},
+                  {u"estimate_time_left"_s, QString()}, {u"size"_s, std::nullopt}};
+}
+
+std::vector<DownloadRow> rows(int count)
+{
+    std::vector<DownloadRow> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back(row(QString::number(i)));
+    return result;
+}
+
+TEST(DownloadTableModel, OnePollSendsOneSignalPerRunOfAdjacentChangedRows)
+{
+    DownloadTableModel model;
+    model.setRows(rows(12));
+    QSignalSpy spy(&model, &DownloadTableModel::dataChanged);
+    const RecordList poll = {status(u"9"_s, u"50%"_s), status(u"4"_s, u"20%"_s), status(u"3"_s, u"20%"_s),
+                             status(u"5"_s, u"20%"_s), status(u"not-listed"_s, u"1%"_s)};
+    EXPECT_EQ(model.applyStatusRecords(poll), 4);
+    ASSERT_EQ(spy.size(), 2);
+    const auto range = [&spy](int i) {
+        const auto from = spy.at(i).at(0).value<QModelIndex>();
+        const auto to = spy.at(i).at(1).value<QModelIndex>();
+        return std::array{from.row(), to.row(), from.column(), to.column()};
+    };
+    EXPECT_EQ(range(0), (std::array{3, 5, gui::Column::status, gui::Column::rate}));
+    EXPECT_EQ(range(1), (std::array{9, 9, gui::Column::status, gui::Column::rate}));
+
+    // Empty and missing values keep the cell; an unchanged poll sends nothing.
+    EXPECT_EQ(model.text(4, gui::Column::estimate_time_left), QString());
+    EXPECT_EQ(model.text(4, gui::Column::size), u"1 MiB"_s);
+    spy.clear();
+    EXPECT_EQ(model.applyStatusRecords(poll), 0);
+    EXPECT_TRUE(spy.isEmpty());
+}
+
+TEST(DownloadTableModel, RowsKeepTypedValuesOfTheirTexts)
+{
+    DownloadTableModel model;
+    model.setRows({row(u"a"_s, u"paused"_s, u"45%"_s), row(u"b"_s, u"odd"_s, u"***"_s)});
+    EXPECT_EQ(model.item(0).status, DownloadStatus::Paused);
+    EXPECT_EQ(model.item(0).percent, 45);
+    EXPECT_EQ(model.item(0).size, qint64(1048576));
+    EXPECT_EQ(model.item(0).downloaded, qint64(0));
+    EXPECT_FALSE(model.item(1).status.has_value());
+    EXPECT_EQ(model.item(1).percent, -1);
+    EXPECT_EQ(model.data(model.index(0, gui::Column::percent), gui::Role::percent).toInt(), 45);
+
+    Record update = status(u"b"_s, u"80%"_s);
+    update[u"status"_s] = u"complete"_s;
+    update[u"size"_s] = u"2 GiB"_s;
+    model.applyStatusRecords({update});
+    EXPECT_EQ(model.item(1).status, DownloadStatus::Complete);
+    EXPECT_EQ(model.item(1).percent, 80);
+    EXPECT_EQ(model.item(1).size, qint64(2) * 1073741824);
+    // A row whose gid changes is found by its new gid.
+    DownloadRow renamed = model.row(0);
+    renamed[gui::Column::gid] = u"z"_s;
+    model.setRow(0, renamed);
+    EXPECT_EQ(model.rowOfGid(u"z"_s), 0);
+    EXPECT_EQ(model.rowOfGid(u"a"_s), -1);
+}
+
+TEST(DownloadTableModel, SelectionAndScrollPositionSurviveAHundredPolls)
+{
+    QSettings settings;
+    gui::DownloadTableWidget view(settings);
+    view.resize(600, 200);
+    view.downloadModel()->setRows(rows(300));
+    view.show();
+    view.selectRow(120);
+    view.scrollTo(view.model()->index(120, 0), QAbstractItemView::PositionAtCenter);
+    const int scrolled = view.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    for (int poll = 0; poll < 100; ++poll) {
+        RecordList records;
+        for (int i = 100; i < 140; ++i)
+            records << status(QString::number(i), QString::number(poll % 100) + u'%');
+        view.downloadModel()->applyStatusRecords(records);
+    }
+    EXPECT_EQ(view.selectedRowNumbers(), QList<int>{120});
+    EXPECT_EQ(view.currentIndex().row(), 120);
+    EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(view.downloadModel()->text(120, gui::Column::percent), u"99%"_s);
 }
 
 }  // namespace

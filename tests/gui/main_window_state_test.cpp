@@ -49,7 +49,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheFixedCategoriesAndAnEmptyList)
     EXPECT_EQ(window->currentCategory(), u"All Downloads"_s);
     EXPECT_EQ(window->category_tree->currentIndex().row(), 0);
     EXPECT_TRUE(window->queue_panel_widget->isHidden());
-    EXPECT_TRUE(window->threadPool.isEmpty());
+    // The polling thread and the selection ticker.
+    EXPECT_EQ(window->threadPool().size(), 2);
 }
 
 TEST_F(MainWindowTest, ListShowsAllDownloadsWithTheLastOnTopAndUnfinishedOnesStopped)
@@ -135,6 +136,10 @@ TEST_P(MainWindowBarsTest, BarsPanelAndTrayFollowTheSettings)
     EXPECT_EQ(window->showSidePanelAction->isChecked(), c.sidepanel_shown);
     EXPECT_EQ(window->system_tray_icon->isVisible(), c.tray_shown);
     EXPECT_EQ(window->trayAction->isChecked(), c.tray_shown);
+    // Until its operation is there, the action stays off; then it takes the
+    // state the start asked for.
+    EXPECT_FALSE(window->minimizeAction->isEnabled());
+    window->connectOperation(window->minimizeAction, [] {});
     EXPECT_EQ(window->minimizeAction->isEnabled(), c.minimize_enabled);
     EXPECT_EQ(window->minimizeAction->text(), QString::fromLatin1(c.minimize_text));
     const int size = QString::fromLatin1(c.icon_size).toInt();
@@ -216,6 +221,9 @@ TEST_P(ToolBarTest, ToolBarAndContextMenusFollowTheCategory)
     QObject runner;
     runner.setProperty("start", c.running);
     window->queue_list_dict.insert(u"Night"_s, &runner);
+    for (QAction *action : {window->stopQueueAction, window->startQueueAction, window->removeQueueAction,
+                            window->moveUpSelectedAction, window->moveDownSelectedAction})
+        window->connectOperation(action, [] {});
     window->toolBarAndContextMenuItems(QString::fromLatin1(c.category));
 
     EXPECT_EQ(names(window->toolBar->actions()), c.tool_bar);

@@ -30,18 +30,12 @@ const SpiderSettings &spiderSettings()
     return settings;
 }
 
-}  // namespace
+struct SpiderAnswer {
+    bool answered = false;  // a response arrived
+    std::pair<QString, QString> result;
+};
 
-const QStringList &spiderFields()
-{
-    static const QStringList fields = {u"link"_s,          u"ip"_s,           u"port"_s,          u"proxy_user"_s,
-                                       u"proxy_passwd"_s,  u"proxy_type"_s,   u"download_user"_s, u"download_passwd"_s,
-                                       u"header"_s,        u"out"_s,          u"user_agent"_s,    u"load_cookies"_s,
-                                       u"referer"_s};
-    return fields;
-}
-
-std::pair<QString, QString> spider(const Record &record)
+SpiderAnswer probe(const Record &record)
 {
     SessionOptions options = sessionOptionsFromRecord(record, HeaderPrecedence::FieldsWin);
     options.timeout_seconds = spiderSettings().timeout;
@@ -56,16 +50,40 @@ std::pair<QString, QString> spider(const Record &record)
     if (!name)
         name = serverFileName(probe.headers.value(u"Content-Disposition"_s), link);
     const auto length = contentLength(probe.headers);
-    return {name.value_or(QString()), length ? humanReadableSize(double(*length)).text() : u"None"_s};
+    return {probe.failure == FailureKind::None,
+            {name.value_or(QString()), length ? humanReadableSize(double(*length)).text() : u"None"_s}};
 }
 
-std::pair<QString, QString> addLinkSpider(Record record)
+Record withSpiderFields(Record record)
 {
     for (const QString &key : spiderFields()) {
         if (!record.contains(key))
             record.insert(key, std::nullopt);
     }
-    return spider(record);
+    return record;
+}
+
+}  // namespace
+
+const QStringList &spiderFields()
+{
+    static const QStringList fields = {u"link"_s,          u"ip"_s,           u"port"_s,          u"proxy_user"_s,
+                                       u"proxy_passwd"_s,  u"proxy_type"_s,   u"download_user"_s, u"download_passwd"_s,
+                                       u"header"_s,        u"out"_s,          u"user_agent"_s,    u"load_cookies"_s,
+                                       u"referer"_s};
+    return fields;
+}
+
+std::pair<QString, QString> spider(const Record &record) { return probe(record).result; }
+
+std::pair<QString, QString> addLinkSpider(Record record) { return spider(withSpiderFields(std::move(record))); }
+
+std::optional<std::pair<QString, QString>> answeredSpider(Record record)
+{
+    const SpiderAnswer answer = probe(withSpiderFields(std::move(record)));
+    if (!answer.answered)
+        return std::nullopt;
+    return answer.result;
 }
 
 QString queueSpider(const Record &record) { return addLinkSpider(record).first; }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace zdm {
@@ -15,6 +16,9 @@ namespace zdm {
 std::pair<QString, QString> spider(const Record &add_link_dictionary);
 // Adds the missing fields first, then probes.
 std::pair<QString, QString> addLinkSpider(Record add_link_dictionary);
+// Like addLinkSpider, but no value when no answer came (the link could not
+// be reached, or the server refused the request).
+std::optional<std::pair<QString, QString>> answeredSpider(Record add_link_dictionary);
 // Only the file name.
 QString queueSpider(const Record &add_link_dictionary);
 

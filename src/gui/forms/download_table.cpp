@@ -1,6 +1,7 @@
 #include "forms/download_table.h"
 
 #include "resources/resources.h"
+#include "support/useful_tools.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,6 +49,12 @@ QVariant DownloadTableModel::data(const QModelIndex &index, int role) const
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Role::percent:
+        return rows_[static_cast<size_t>(index.row())].percent;
+    case Role::status: {
+        const auto status = rows_[static_cast<size_t>(index.row())].status;
+        return status ? static_cast<int>(*status) : -1;
+    }
     default:
         return {};
     }
@@ -64,18 +71,74 @@ QVariant DownloadTableModel::headerData(int section, Qt::Orientation orientation
     return {};
 }
 
-DownloadRow DownloadTableModel::normalised(DownloadRow row)
+std::optional<DownloadStatus> statusFromText(const QString &text)
+{
+    static const QHash<QString, DownloadStatus> words = {
+        {u"waiting"_s, DownloadStatus::Waiting},   {u"scheduled"_s, DownloadStatus::Scheduled},
+        {u"downloading"_s, DownloadStatus::Downloading}, {u"paused"_s, DownloadStatus::Paused},
+        {u"stopped"_s, DownloadStatus::Stopped},   {u"complete"_s, DownloadStatus::Complete},
+        {u"error"_s, DownloadStatus::Error}};
+    const auto it = words.constFind(text);
+    return it == words.cend() ? std::nullopt : std::optional(*it);
+}
+
+namespace {
+
+int percentOf(const QString &text)
+{
+    if (!text.endsWith(u'%'))
+        return -1;
+    bool ok = false;
+    const int value = QStringView(text).chopped(1).trimmed().toInt(&ok);
+    return ok ? std::clamp(value, 0, 100) : -1;
+}
+
+}  // namespace
+
+DownloadItem DownloadTableModel::makeItem(DownloadRow row)
 {
     row.resize(Column::count);
-    return row;
+    DownloadItem item;
+    item.status = statusFromText(row.at(Column::status));
+    item.percent = percentOf(row.at(Column::percent));
+    item.size = convertToByte(row.at(Column::size));
+    item.downloaded = convertToByte(row.at(Column::downloaded_size));
+    item.texts = std::move(row);
+    return item;
+}
+
+bool DownloadTableModel::setCell(DownloadItem &item, int column, const QString &text)
+{
+    if (item.texts.at(column) == text)
+        return false;
+    item.texts[column] = text;
+    switch (column) {
+    case Column::status:
+        item.status = statusFromText(text);
+        break;
+    case Column::percent:
+        item.percent = percentOf(text);
+        break;
+    case Column::size:
+        item.size = convertToByte(text);
+        break;
+    case Column::downloaded_size:
+        item.downloaded = convertToByte(text);
+        break;
+    default:
+        break;
+    }
+    return true;
 }
 
 void DownloadTableModel::setRows(std::vector<DownloadRow> rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
-    for (DownloadRow &row : rows_)
-        row = normalised(std::move(row));
+    rows_.clear();
+    rows_.reserve(rows.size());
+    for (DownloadRow &row : rows)
+        rows_.push_back(makeItem(std::move(row)));
+    structureChanged();
     endResetModel();
 }
 
@@ -83,7 +146,8 @@ void DownloadTableModel::insertRow(int position, DownloadRow row)
 {
     position = std::clamp(position, 0, rowCount());
     beginInsertRows(QModelIndex(), position, position);
-    rows_.insert(rows_.begin() + position, normalised(std::move(row)));
+    rows_.insert(rows_.begin() + position, makeItem(std::move(row)));
+    structureChanged();
     endInsertRows();
 }
 
@@ -93,6 +157,7 @@ void DownloadTableModel::removeRowAt(int position)
         return;
     beginRemoveRows(QModelIndex(), position, position);
     rows_.erase(rows_.begin() + position);
+    structureChanged();
     endRemoveRows();
 }
 
@@ -100,35 +165,91 @@ void DownloadTableModel::setRow(int position, DownloadRow row)
 {
     if (position < 0 || position >= rowCount())
         return;
-    row = normalised(std::move(row));
-    DownloadRow &current = rows_[static_cast<size_t>(position)];
+    row.resize(Column::count);
+    DownloadItem &current = rows_[static_cast<size_t>(position)];
     int first = -1;
     int last = -1;
     for (int column = 0; column < Column::count; ++column) {
-        if (current.at(column) != row.at(column)) {
+        if (setCell(current, column, row.at(column))) {
             first = first < 0 ? column : first;
             last = column;
         }
     }
-    current = std::move(row);
+    if (first <= Column::gid && last >= Column::gid)
+        structureChanged();
     if (first >= 0)
         Q_EMIT dataChanged(index(position, first), index(position, last), {Qt::DisplayRole});
+}
+
+int DownloadTableModel::applyStatusRecords(const RecordList &records)
+{
+    static const QStringList fields = [] {
+        QStringList names = downloadTableFields();
+        return names.mid(0, Column::estimate_time_left + 1);
+    }();
+    // Changed rows, with the span of columns that changed in each.
+    std::vector<std::pair<int, std::pair<int, int>>> changed;
+    for (const Record &record : records) {
+        const int position = rowOfGid(zdm::text(record, u"gid"_s));
+        if (position < 0)
+            continue;
+        DownloadItem &item = rows_[static_cast<size_t>(position)];
+        int first = -1;
+        int last = -1;
+        for (int column = 0; column < fields.size(); ++column) {
+            const Value value = field(record, fields.at(column));
+            if (value && setCell(item, column, *value)) {
+                first = first < 0 ? column : first;
+                last = column;
+            }
+        }
+        if (first >= 0)
+            changed.push_back({position, {first, last}});
+    }
+    if (changed.empty())
+        return 0;
+    std::sort(changed.begin(), changed.end());
+    int rows_changed = 0;
+    for (size_t i = 0; i < changed.size();) {
+        const int run_first = changed[i].first;
+        int run_last = run_first;
+        int first_column = changed[i].second.first;
+        int last_column = changed[i].second.second;
+        size_t j = i + 1;
+        for (; j < changed.size() && changed[j].first <= run_last + 1; ++j) {
+            run_last = changed[j].first;
+            first_column = std::min(first_column, changed[j].second.first);
+            last_column = std::max(last_column, changed[j].second.second);
+        }
+        Q_EMIT dataChanged(index(run_first, first_column), index(run_last, last_column),
+                           {Qt::DisplayRole, Qt::ToolTipRole, Role::percent, Role::status});
+        i = j;
+    }
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (i == 0 || changed[i].first != changed[i - 1].first)
+            ++rows_changed;
+    }
+    return rows_changed;
 }
 
 QString DownloadTableModel::text(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= Column::count)
         return {};
-    return rows_[static_cast<size_t>(row)].at(column);
+    return rows_[static_cast<size_t>(row)].texts.at(column);
 }
 
 int DownloadTableModel::rowOfGid(const QString &gid) const
 {
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].at(Column::gid) == gid)
-            return static_cast<int>(i);
+    if (index_dirty_) {
+        gid_index_.clear();
+        gid_index_.reserve(static_cast<qsizetype>(rows_.size()));
+        // From the bottom up, so that the first match from the top wins.
+        for (size_t i = rows_.size(); i-- > 0;)
+            gid_index_.insert(rows_[i].texts.at(Column::gid), static_cast<int>(i));
+        index_dirty_ = false;
     }
-    return -1;
+    return gid_index_.value(gid, -1);
 }
 
 void DownloadTableModel::retranslate()
@@ -139,13 +260,12 @@ void DownloadTableModel::retranslate()
 
 void ProgressBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString text = index.data().toString();
-    bool ok = false;
-    const int percent = QString(text).remove(u'%').trimmed().toInt(&ok);
-    if (!ok) {
+    const int percent = index.data(Role::percent).toInt();
+    if (percent < 0) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    const QString text = index.data().toString();
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
     item.text.clear();

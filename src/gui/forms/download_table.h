@@ -1,13 +1,19 @@
 #pragma once
-// The download list: a model of plain rows (one text per column, in the
-// order of the download table's fields), the view `download_table` over it
-// and the delegate that draws the "Percentage" column as a bar.
+// The download list: a model of typed rows (the thirteen texts in the order
+// of the download table's fields, with the status, sizes and percentage read
+// from them), the view `download_table` over it and the delegate that draws
+// the "Percentage" column as a bar.
+
+#include "engine/session_control.h"
+#include "storage/record.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -32,8 +38,26 @@ inline constexpr int category = 12;
 inline constexpr int count = 13;
 }  // namespace Column
 
-// One row: thirteen texts in column order.
+// One row as texts: thirteen texts in column order.
 using DownloadRow = QStringList;
+
+// A row of the model: its texts and the values read from them.
+struct DownloadItem {
+    DownloadRow texts;
+    std::optional<DownloadStatus> status;  // no value for a word that is not a status
+    int percent = -1;                      // -1 when the text is not a percentage
+    std::optional<qint64> size;            // bytes of the "Size" text
+    std::optional<qint64> downloaded;      // bytes of the "Downloaded" text
+};
+
+// The status a status word names, if any.
+std::optional<DownloadStatus> statusFromText(const QString &text);
+
+// Data roles beyond Qt's: the typed values of a row.
+namespace Role {
+inline constexpr int percent = Qt::UserRole + 1;  // int, -1 when unknown
+inline constexpr int status = Qt::UserRole + 2;   // int of DownloadStatus, -1 when unknown
+}  // namespace Role
 
 class DownloadTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -52,18 +76,33 @@ public:
     void removeRowAt(int position);
     // Sets the texts of one row; columns it does not change emit nothing.
     void setRow(int position, DownloadRow row);
+    // Writes status records (keyed by "gid") into their rows, columns 0 to 7
+    // from "file_name" ... "estimate_time_left"; a missing or empty value
+    // keeps the cell's text, and records without a row change nothing. One
+    // dataChanged goes out per run of adjacent changed rows. Returns the
+    // number of rows that changed.
+    int applyStatusRecords(const RecordList &records);
 
     QString text(int row, int column) const;
-    const DownloadRow &row(int position) const { return rows_[static_cast<size_t>(position)]; }
-    // The row whose "Gid" column is `gid`, or -1.
+    const DownloadRow &row(int position) const { return rows_[static_cast<size_t>(position)].texts; }
+    const DownloadItem &item(int position) const { return rows_[static_cast<size_t>(position)]; }
+    // The first row from the top whose "Gid" column is `gid`, or -1.
     int rowOfGid(const QString &gid) const;
     // Re-reads the translated header texts.
     void retranslate();
 
 private:
-    static DownloadRow normalised(DownloadRow row);
-    std::vector<DownloadRow> rows_;
+    static DownloadItem makeItem(DownloadRow row);
+    // Sets column `column` of `item`; false when the text was already there.
+    static bool setCell(DownloadItem &item, int column, const QString &text);
+    void structureChanged() { index_dirty_ = true; }
+
+    std::vector<DownloadItem> rows_;
     QStringList headers_;
+    // gid -> row, rebuilt on the first look-up after rows were added,
+    // removed or replaced.
+    mutable QHash<QString, int> gid_index_;
+    mutable bool index_dirty_ = true;
 };
 
 // Draws a "Percentage" text such as "45%" as a progress bar with the text.

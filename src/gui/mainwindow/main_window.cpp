@@ -5,6 +5,8 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
+#include "mainwindow/notification_queue.h"
+#include "mainwindow/window_threads.h"
 #include "media/ytdlp_adapter.h"
 #include "resources/resources.h"
 #include "settings/settings.h"
@@ -59,16 +61,22 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     plugin_ready = pluginReadyMarkerPath();
     show_window_file = showWindowMarkerPath();
 
+    // One window per process: a new one starts with the flags of a fresh start.
+    shutdown_notification.store(0);
+    checking_flag.store(0);
+    button_pressed_counter.store(0);
+
     multi_items_selected = false;
     show_queue_panel = true;
     setUpTray(start_in_tray);
     applyBarsAndPanel();
+    connectCommands();
+    checkSelectedRow();
 
-    threadPool.clear();
     logExecutablePath();
     openDatabases();
     fillCategoryTree();
-    fillDownloadTable();
+    fillDownloadTable(QString::fromLatin1(kAllDownloads));
 
     const VideoFinderGids jobs = zelvaronix_db->returnVideoFinderGids();
     all_video_finder_gid_list = jobs.all;
@@ -77,13 +85,13 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     ongoing_downloads = 0;
     probeMediaLibrary();
 
-    // The background threads (polling, selection ticker, marker-file watcher,
-    // clipboard watcher, keep-awake ticker, version check) and the operations
-    // behind the actions, the nine shortcuts, the tree's activation, the
-    // list's double click, the queue panel's controls and the muxing button
-    // come with the concerns that define them: polling, commands, queues,
-    // sorting, link intake, tray and exit, removing and moving. Until each
-    // arrives, its control stays unconnected.
+    // The polling thread and the selection ticker start here. The other
+    // background threads (marker-file watcher, clipboard watcher, keep-awake
+    // ticker, version check) and the operations behind the remaining actions
+    // come with the concerns that define them: queues, sorting, link intake,
+    // tray and exit, removing and moving. Until each arrives, its action
+    // stays disabled (ActionGate).
+    startThreads();
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
@@ -107,10 +115,8 @@ MainWindow::~MainWindow()
 {
     if (media_probe_.joinable())
         media_probe_.join();
-    for (QThread *thread : std::as_const(threadPool)) {
-        thread->quit();
-        thread->wait();
-    }
+    endThreads();
+    notifications_.reset();
     if (temp_db)
         temp_db->closeConnections();
     if (zelvaronix_db)
@@ -119,11 +125,11 @@ MainWindow::~MainWindow()
         plugins_db->closeConnections();
 }
 
-void MainWindow::registerThread(QThread *thread) { threadPool.append(thread); }
+void MainWindow::registerThread(QThread *thread) { thread_pool_.add(thread); }
 
 void MainWindow::notifySend(const QString &title, const QString &text, int milliseconds, const QString &sign)
 {
-    bubble_->notifySend(title, text, milliseconds, sign);
+    notifications_->notifySend(title, text, milliseconds, sign);
 }
 
 void MainWindow::setUpTray(bool start_in_tray)
@@ -148,6 +154,7 @@ void MainWindow::setUpTray(bool start_in_tray)
         setActionIconName(minimizeAction, u"window"_s);
     }
     bubble_ = new Bubble(system_tray_icon, QDBusConnection::sessionBus(), this);
+    notifications_ = std::make_unique<NotificationQueue>(*bubble_);
 }
 
 void MainWindow::applyBarsAndPanel()
@@ -208,23 +215,25 @@ void MainWindow::fillCategoryTree()
     }
 }
 
-void MainWindow::fillDownloadTable()
+void MainWindow::fillDownloadTable(const QString &category)
 {
-    const GidRecordMap rows = zelvaronix_db->returnItemsInDownloadTable();
-    const auto all = zelvaronix_db->searchCategoryInCategoryTable(QString::fromLatin1(kAllDownloads));
-    const QStringList gids = all ? all->gid_list.value_or(QStringList()) : QStringList();
+    const bool all_downloads = category == QLatin1String(kAllDownloads);
+    const GidRecordMap rows =
+        zelvaronix_db->returnItemsInDownloadTable(all_downloads ? std::nullopt : std::optional(category));
+    const auto record = zelvaronix_db->searchCategoryInCategoryTable(category);
+    const QStringList gids = record ? record->gid_list.value_or(QStringList()) : QStringList();
     const QStringList &fields = downloadTableFields();
     std::vector<DownloadRow> table;
     table.reserve(static_cast<size_t>(gids.size()));
     // Each gid of the list goes on top of the ones before it.
     for (auto it = gids.crbegin(); it != gids.crend(); ++it) {
-        const Record *record = rows.find(*it);
-        if (record == nullptr)
+        const Record *found = rows.find(*it);
+        if (found == nullptr)
             continue;
         DownloadRow row;
         row.reserve(fields.size());
         for (const QString &name : fields)
-            row << text(*record, name);
+            row << text(*found, name);
         table.push_back(std::move(row));
     }
     download_table->downloadModel()->setRows(std::move(table));

@@ -12,8 +12,8 @@ namespace zdm::gui {
 
 void MainWindow::connectHelpWindows()
 {
-    connect(aboutAction, &QAction::triggered, this, &MainWindow::openAbout);
-    connect(logAction, &QAction::triggered, this, &MainWindow::showLog);
+    connectOperation(aboutAction, [this] { openAbout(); });
+    connectOperation(logAction, [this] { showLog(); });
 }
 
 void MainWindow::openAbout()
