@@ -5,6 +5,7 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
+#include "mainwindow/add_link_command.h"
 #include "media/ytdlp_adapter.h"
 #include "resources/resources.h"
 #include "settings/settings.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
+    connectAddLinkCommand(*this);
 
     current_category_tree_index = category_tree_model->index(0, 0);
     category_tree->setCurrentIndex(current_category_tree_index);
