@@ -410,6 +410,9 @@ TEST_F(AddLinkWindowTest, EscapeKeepsTheGeometryAndHandsNothingOver)
     EXPECT_EQ(settings_->value(QStringLiteral("AddLinkWindow/position")).toPoint(), window->pos());
     // Nothing is remembered without OK.
     EXPECT_FALSE(settings_->contains(QStringLiteral("add_link_initialization/ip")));
+    // The typing before Escape starts no probe once the dialog is closed.
+    QTest::qWait(AddLinkWindow::kProbeDelayMs * 3);
+    EXPECT_TRUE(host_.threads().isEmpty());
 
     auto next = open();
     EXPECT_EQ(next->size(), QSize(700, 500));

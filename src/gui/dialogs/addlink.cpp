@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -181,6 +182,13 @@ void addLinkSpiderCallBack(const SpiderResult &result, AddLinkWindow &dialog)
         dialog.change_name_lineEdit->setText(result.file_name);
         dialog.change_name_checkBox->setChecked(true);
     }
+}
+
+void AddLinkWindow::closeEvent(QCloseEvent *event)
+{
+    // A closed dialog starts no more probes.
+    probe_timer_->stop();
+    LinkOptionsWindow::closeEvent(event);
 }
 
 void AddLinkWindow::changeName(bool checked) { change_name_lineEdit->setEnabled(checked); }

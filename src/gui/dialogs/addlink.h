@@ -59,6 +59,9 @@ public:
     void changeFolder();
     void okButtonPressed(bool download_later);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     friend void addLinkSpiderCallBack(const SpiderResult &result, AddLinkWindow &dialog);
 
