@@ -424,9 +424,20 @@ TEST_F(AddLinkWindowTest, SystemProxyFillsHostAndPortOrSaysNoneWasFound)
     auto window = open();
     auto *proxy = child<QCheckBox>(*window, "proxy_checkBox");
     auto *label = child<QLabel>(*window, "detect_proxy_label");
+    auto *button = child<QPushButton>(*window, "detect_proxy_pushButton");
+    // Detection runs in the background; the button is back when it is done.
+    const auto detect = [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QCoreApplication::processEvents();
+                return button->isEnabled();
+            },
+            10000));
+    };
     {
         const ScopedEnv http("http_proxy", "http://10.1.2.3:3128/");
-        QTest::mouseClick(child<QPushButton>(*window, "detect_proxy_pushButton"), Qt::LeftButton);
+        detect();
     }
     EXPECT_TRUE(proxy->isChecked());
     EXPECT_EQ(child<QLineEdit>(*window, "ip_lineEdit")->text(), QStringLiteral("10.1.2.3"));
@@ -435,7 +446,7 @@ TEST_F(AddLinkWindowTest, SystemProxyFillsHostAndPortOrSaysNoneWasFound)
 
     const ScopedEnv none("http_proxy", "");
     const ScopedEnv none_upper("HTTP_PROXY", "");
-    QTest::mouseClick(child<QPushButton>(*window, "detect_proxy_pushButton"), Qt::LeftButton);
+    detect();
     EXPECT_FALSE(proxy->isChecked());
     EXPECT_EQ(label->text(), QStringLiteral("No proxy detected!"));
 }

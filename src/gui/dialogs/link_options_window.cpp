@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QThread>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +68,21 @@ void LinkOptionsWindow::fillCategories(const QString &selected)
 
 void LinkOptionsWindow::detectProxy()
 {
-    const ProxyMap proxies = getProxy();
+    // The desktop's settings are read on a thread of their own (some
+    // desktops answer through child programs), so the window stays live.
+    detect_proxy_pushButton->setEnabled(false);
+    auto proxies = std::make_shared<ProxyMap>();
+    QThread *thread = QThread::create([proxies] { *proxies = getProxy(); });
+    parent_.registerThread(thread);
+    connect(thread, &QThread::finished, this, [this, proxies] {
+        applyDetectedProxy(*proxies);
+        detect_proxy_pushButton->setEnabled(true);
+    });
+    thread->start();
+}
+
+void LinkOptionsWindow::applyDetectedProxy(const ProxyMap &proxies)
+{
     const auto ip = proxies.constFind(u"http_proxy_ip"_s);
     const auto port = proxies.constFind(u"http_proxy_port"_s);
     if (ip != proxies.cend())

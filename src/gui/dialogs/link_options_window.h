@@ -7,6 +7,7 @@
 #include "forms/addlink_ui.h"
 #include "storage/record.h"
 
+#include <QMap>
 #include <QSize>
 #include <QString>
 
@@ -48,6 +49,8 @@ public:
     LinkOptionsWindow(SessionHost &parent, QSettings &settings, const QString &geometry_group, QSize default_size,
                       QWidget *widget_parent = nullptr);
 
+    // Fills the proxy host and port from the desktop's proxy settings and
+    // switches the proxy on, or says that none was found.
     void detectProxy();
     void proxyFrame(bool checked);
     void downloadFrame(bool checked);
@@ -91,6 +94,8 @@ protected:
     SessionHost &parent_;
 
 private:
+    void applyDetectedProxy(const QMap<QString, QString> &proxies);
+
     QString geometry_group_;
     QSize default_size_;
 };
