@@ -74,8 +74,9 @@ protected:
     {
         auto window = std::make_unique<PropertiesWindow>(
             host_,
-            [this](const Record &record, const QString &gid, const QString &category, const std::optional<Record> &job) {
-                called_.append(Called{record, gid, category, job});
+            [this](const Record &record, const QString &edited, const QString &category,
+                   const std::optional<Record> &job_record) {
+                called_.append(Called{record, edited, category, job_record});
             },
             gid, *settings_, job);
         window->show();
