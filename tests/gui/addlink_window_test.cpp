@@ -371,6 +371,26 @@ TEST_F(AddLinkRecordTest, RememberThisPathMakesTheFolderTheDefault)
     EXPECT_EQ(settingText(*settings_, QStringLiteral("settings/download_path")), folder);
 }
 
+TEST_F(AddLinkWindowTest, TheFolderChooserFillsTheFolderLineOnly)
+{
+    const QString chosen = makeScratchDir(QStringLiteral("picked"));
+    auto window = open();
+    auto *line = child<QLineEdit>(*window, "download_folder_lineEdit");
+    const QString before = line->text();
+    auto *button = child<QPushButton>(*window, "folder_pushButton");
+
+    auto title = answerFolderChooser(QString());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(*title, QStringLiteral("Select a directory"));
+    EXPECT_EQ(line->text(), before);
+
+    answerFolderChooser(chosen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(line->text(), chosen);
+    // Without "Remember this path" the default folder stays.
+    EXPECT_EQ(settingText(*settings_, QStringLiteral("settings/download_path")), before);
+}
+
 TEST_F(AddLinkWindowTest, IncomingRecordFillsTheLinesItHolds)
 {
     FaultServer server;

@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyleFactory>
@@ -102,6 +104,34 @@ inline void expectAccessibleNames(QWidget &window)
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString();
         }
     }
+}
+
+// Answers the next folder chooser that opens: picks `folder`, or cancels
+// when `folder` is empty. Returns the chooser's title.
+inline std::shared_ptr<QString> answerFolderChooser(const QString &folder)
+{
+    auto title = std::make_shared<QString>();
+    auto *timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, folder, title] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *title = chooser->windowTitle();
+        if (folder.isEmpty()) {
+            chooser->reject();
+        } else {
+            // The folder typed whole into the chooser's name line, as a
+            // person may do it.
+            chooser->setDirectory(folder);
+            if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(folder);
+            static_cast<QDialog *>(chooser)->accept();
+        }
+    });
+    timer->start(20);
+    return title;
 }
 
 // Pictures of the window under both colour schemes, as

@@ -2,7 +2,7 @@
 // download opens with its fields, OK writes only what changed, a category
 // change moves the gid between the lists, a video-and-audio job edits both
 // of its downloads and its job record. Pictures:
-// build/screenshots/properties-window-<light|dark>.png.
+// build/screenshots/properties-window[-job]-<light|dark>.png.
 
 #include "dialog_test_host.h"
 
@@ -202,7 +202,10 @@ TEST_F(PropertiesWindowTest, ANewLinkReachesTheRowAndRememberThisPathTheSettings
     auto *link = child<QLineEdit>(*window, "link_lineEdit");
     link->clear();
     QTest::keyClicks(link, QStringLiteral("http://127.0.0.1/movie-2.mp4"));
-    child<QLineEdit>(*window, "download_folder_lineEdit")->setText(folder);
+    auto title = answerFolderChooser(folder);
+    QTest::mouseClick(child<QPushButton>(*window, "folder_pushButton"), Qt::LeftButton);
+    EXPECT_EQ(*title, QStringLiteral("Open f"));
+    EXPECT_EQ(child<QLineEdit>(*window, "download_folder_lineEdit")->text(), folder);
     child<QCheckBox>(*window, "folder_checkBox")->setChecked(true);
     window->okButtonPressed();
     EXPECT_EQ(text(db().searchGidInDownloadTable(kGid).value(), QStringLiteral("link")),
@@ -234,6 +237,7 @@ TEST_F(PropertiesWindowTest, AJobsFolderChangeReachesBothRecordsAndTheJob)
     EXPECT_EQ(child<QLabel>(*window, "link_label_2")->text(), QStringLiteral("Audio Link: "));
     EXPECT_EQ(child<QLineEdit>(*window, "link_lineEdit_2")->text(), QStringLiteral("http://127.0.0.1/audio.m4a"));
     EXPECT_EQ(child<QLineEdit>(*window, "link_lineEdit_2")->accessibleName(), QStringLiteral("Audio Link:"));
+    screenshots(*window, QStringLiteral("properties-window-job"));
     child<QLineEdit>(*window, "download_folder_lineEdit")->setText(folder);
     child<QSpinBox>(*window, "connections_spinBox")->setValue(3);
     window->okButtonPressed();
