@@ -119,9 +119,13 @@ PropertiesWindow::Stored PropertiesWindow::readStored(const QString &gid)
 void PropertiesWindow::fillFields()
 {
     const Record &record = first_.add_link_dictionary;
+    // Links show from their start.
     link_lineEdit->setText(text(record, u"link"_s));
-    if (second_)
+    link_lineEdit->setCursorPosition(0);
+    if (second_) {
         link_lineEdit_2->setText(text(second_->add_link_dictionary, u"link"_s));
+        link_lineEdit_2->setCursorPosition(0);
+    }
 
     if (field(record, u"ip"_s)) {
         proxy_checkBox->setChecked(true);

@@ -5,7 +5,7 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
-#include "mainwindow/add_link_command.h"
+#include "mainwindow/link_dialogs.h"
 #include "media/ytdlp_adapter.h"
 #include "resources/resources.h"
 #include "settings/settings.h"

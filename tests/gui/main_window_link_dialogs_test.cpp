@@ -1,10 +1,12 @@
-// The tool bar's "Add New Download Link..." on a real main window: the
-// add-link dialog opens, is kept in the window's list, and what its OK hands
-// over is stored in the database and shown on top of the list.
+// The link dialogs on a real main window: the tool bar's "Add New Download
+// Link..." opens the add-link dialog, kept in the window's list, and what its
+// OK hands over is stored in the database and shown on top of the list; the
+// properties dialog is made only for a stored download.
 
 #include "main_window_fixture.h"
 
 #include "forms/download_table.h"
+#include "mainwindow/link_dialogs.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -17,9 +19,9 @@ using namespace zdm::test;
 
 namespace {
 
-using MainWindowAddLinkTest = MainWindowTest;
+using MainWindowLinkDialogsTest = MainWindowTest;
 
-TEST_F(MainWindowAddLinkTest, OkStoresTheRecordAndRowAndShowsTheRow)
+TEST_F(MainWindowLinkDialogsTest, OkStoresTheRecordAndRowAndShowsTheRow)
 {
     addDownloads({{QStringLiteral("00000000000000b1"), QStringLiteral("older.iso"), QStringLiteral("complete"),
                    QStringLiteral("1 MiB"), QStringLiteral("1 MiB"), QStringLiteral("100%")}});
@@ -69,6 +71,25 @@ TEST_F(MainWindowAddLinkTest, OkStoresTheRecordAndRowAndShowsTheRow)
     EXPECT_EQ(model->text(0, gui::Column::gid), gid);
     EXPECT_EQ(model->text(0, gui::Column::file_name), QStringLiteral("mine.tar.gz"));
     EXPECT_EQ(model->text(0, gui::Column::status), QStringLiteral("stopped"));
+}
+
+TEST_F(MainWindowLinkDialogsTest, PropertiesAreMadeOnlyForAStoredDownload)
+{
+    auto window = makeWindow();
+    int called = 0;
+    const auto count = [&called](const Record &, const QString &, const QString &, const std::optional<Record> &) {
+        ++called;
+    };
+    EXPECT_EQ(gui::makePropertiesWindow(*window, count, QStringLiteral("00000000000000c1")), nullptr);
+
+    const QString gid = gui::storeNewDownloadWithoutStarting(
+        *window, Record{{QStringLiteral("link"), QStringLiteral("http://127.0.0.1:9/p.bin")}}, QString::fromLatin1(kSingleDownloads));
+    ASSERT_FALSE(gid.isEmpty());
+    gui::PropertiesWindow *dialog = gui::makePropertiesWindow(*window, count, gid);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+    dialog->okButtonPressed();
+    EXPECT_EQ(called, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The add-link command of the main window.
+// The add-link and properties dialogs of the main window.
 
-#include "mainwindow/add_link_command.h"
+#include "mainwindow/link_dialogs.h"
 
 #include "mainwindow/main_window.h"
 #include "storage/data_base.h"
@@ -34,24 +34,40 @@ QString newGid(ZelvaronixDB &db)
 
 }  // namespace
 
-void connectAddLinkCommand(MainWindow &window)
-{
-    QObject::connect(window.addlinkAction, &QAction::triggered, &window, [&window] {
-        openAddLinkWindow(window, [&window](const Record &record, bool, const QString &category) {
-            storeNewDownloadWithoutStarting(window, record, category);
-        });
-    });
-}
-
-AddLinkWindow *openAddLinkWindow(MainWindow &window, AddLinkCallback callback,
+AddLinkWindow *makeAddLinkWindow(MainWindow &window, AddLinkCallback callback,
                                  const Record &plugin_add_link_dictionary)
 {
     auto *dialog =
         new AddLinkWindow(window, std::move(callback), window.zelvaronix_setting, plugin_add_link_dictionary);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    window.addlinkwindows_list.append(dialog);
-    dialog->show();
     return dialog;
+}
+
+PropertiesWindow *makePropertiesWindow(MainWindow &window, PropertiesCallback callback, const QString &gid,
+                                       const std::optional<Record> &video_finder_dictionary)
+{
+    try {
+        auto *dialog =
+            new PropertiesWindow(window, std::move(callback), gid, window.zelvaronix_setting, video_finder_dictionary);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    } catch (const std::exception &error) {
+        sendToLog(u"Properties could not be opened - GID: "_s + gid, u"ERROR");
+        sendToLog(QString::fromLocal8Bit(error.what()), u"ERROR");
+        return nullptr;
+    }
+}
+
+void connectAddLinkCommand(MainWindow &window)
+{
+    QObject::connect(window.addlinkAction, &QAction::triggered, &window, [&window] {
+        AddLinkWindow *dialog =
+            makeAddLinkWindow(window, [&window](const Record &record, bool, const QString &category) {
+                storeNewDownloadWithoutStarting(window, record, category);
+            });
+        window.addlinkwindows_list.append(dialog);
+        dialog->show();
+    });
 }
 
 QString storeNewDownloadWithoutStarting(MainWindow &window, Record add_link_dictionary, const QString &category)
