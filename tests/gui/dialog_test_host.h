@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -143,6 +144,12 @@ inline void screenshots(QWidget &window, const QString &name)
         gui::applyColorScheme(*app, QString::fromLatin1(scheme));
         window.show();
         QCoreApplication::processEvents();
+        // Nothing is cut: every visible button is as wide as its text and icon need.
+        for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << scheme << " " << button->text().toStdString();
+            }
+        }
         const QString path = screenshotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(tag));
         EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
     }
