@@ -3,6 +3,7 @@
 
 #include "forms/mainwindow_ui.h"
 
+#include "forms/form_widgets.h"
 #include "resources/resources.h"
 
 #include <QCheckBox>
@@ -27,14 +28,11 @@ namespace zdm::gui {
 
 namespace {
 
-QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
+using form::frame;
+using form::named;
+using form::timeEdit;
 
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *text)
 {
@@ -43,20 +41,6 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const char *text)
     return box;
 }
 
-MyQDateTimeEdit *timeEdit(QWidget *parent, const char *name, const QString &accessible)
-{
-    auto *edit = named(new MyQDateTimeEdit(parent), name);
-    edit->setDisplayFormat(u"H:mm"_s);
-    edit->setAccessibleName(accessible);
-    return edit;
-}
-
-QFrame *frame(QWidget *parent, const char *name)
-{
-    auto *f = named(new QFrame(parent), name);
-    f->setFrameShape(QFrame::NoFrame);
-    return f;
-}
 
 }  // namespace
 

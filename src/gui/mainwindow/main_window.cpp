@@ -5,6 +5,7 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
+#include "mainwindow/link_dialogs.h"
 #include "mainwindow/notification_queue.h"
 #include "mainwindow/window_threads.h"
 #include "media/ytdlp_adapter.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
+    installLinkDialogs(*this);
 
     current_category_tree_index = category_tree_model->index(0, 0);
     category_tree->setCurrentIndex(current_category_tree_index);
