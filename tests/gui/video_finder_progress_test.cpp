@@ -117,6 +117,19 @@ TEST_F(VideoFinderProgressTest, JobShutdownWaitsOnTheJobRowAndUncheckingWithdraw
     EXPECT_EQ(stand_ins_.calls(u"sudo"_s).size(), 2);
 }
 
+TEST_F(VideoFinderProgressTest, EscapeHidesItAndKeepsTheSharedGeometry)
+{
+    auto main = makeWindow();
+    auto window = openJobWindow(*main);
+    window->show();
+    window->resize(640, 300);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    // The keys of the ordinary progress window, as another reader of the store sees them.
+    EXPECT_EQ(openSettings()->value(u"ProgressWindow/size"_s).toSize(), QSize(640, 300));
+    EXPECT_EQ(openJobWindow(*main)->size(), QSize(640, 300));
+}
+
 TEST_F(VideoFinderProgressTest, Pictures)
 {
     auto main = makeWindow();
