@@ -365,6 +365,42 @@ TEST_F(ProgressWindowTest, CancellingThePasswordUnchecksTheBoxAtEitherPrompt)
     EXPECT_TRUE(shutdownThreads(*main).isEmpty());
 }
 
+TEST_F(ProgressWindowTest, WithoutAWorkingSudoTheRequestIsDropped)
+{
+    auto main = makeWindow();
+    main->temp_db->insertInSingleTable(kGid);
+    for (const QString &sudo : {QString(), stand_ins_.folder() + u"/missing-sudo"_s}) {
+        SCOPED_TRACE(sudo.toStdString());
+        auto window = openProgress(*main);
+        window->afterDownload().setSudoProgram(sudo);
+        window->after_checkBox->setChecked(true);
+        PasswordAnswers answers({u"right horse"_s});
+        QTest::mouseClick(window->after_pushButton, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->after_checkBox->isChecked(); }, 10000));
+        EXPECT_FALSE(window->afterDownload().testing());
+        EXPECT_EQ(text(*main->temp_db->returnGid(kGid), u"shutdown"_s), u"canceled"_s);
+    }
+    EXPECT_TRUE(shutdownThreads(*main).isEmpty());
+}
+
+TEST_F(ProgressWindowTest, QuittingDoesNotWaitForAWaitingShutdown)
+{
+    auto main = makeWindow();
+    main->temp_db->insertInSingleTable(kGid);
+    auto window = openProgress(*main);
+    window->after_checkBox->setChecked(true);
+    PasswordAnswers answers({u"right horse"_s});
+    QTest::mouseClick(window->after_pushButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(*main->temp_db->returnGid(kGid), u"shutdown"_s) == u"wait"_s; },
+                                20000));
+    window.reset();
+    main.reset();
+    // The exit sequence names every thread that outlived its wait.
+    const QString errors = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kErrorsLogFile));
+    EXPECT_FALSE(readFile(errors).contains("ShutDownThread"));
+    EXPECT_TRUE(stand_ins_.calls(u"poweroff"_s).isEmpty());
+}
+
 TEST_F(ProgressWindowTest, ClosingHidesAndKeepsTheGeometry)
 {
     auto main = makeWindow();
