@@ -343,24 +343,31 @@ TEST_F(ProgressWindowTest, CancellingThePasswordUnchecksTheBoxAtEitherPrompt)
 {
     auto main = makeWindow();
     main->temp_db->insertInSingleTable(kGid);
-    for (const auto &given : {std::deque<std::optional<QString>>{std::nullopt},
-                              std::deque<std::optional<QString>>{u"wrong"_s, std::nullopt}}) {
-        SCOPED_TRACE(given.size());
+    struct Case {
+        std::deque<std::optional<QString>> answers;
+        bool offer_again_by_box;  // else by a change of the action
+    };
+    for (const Case &c : {Case{{std::nullopt}, false}, Case{{u"wrong"_s, std::nullopt}, true}}) {
+        SCOPED_TRACE(c.answers.size());
         main->temp_db->updateSingleTable(Record{{u"gid"_s, kGid}, {u"shutdown"_s, u"wait"_s}});
         auto window = openProgress(*main);
         window->show();
         window->after_checkBox->setChecked(true);
-        PasswordAnswers answers(given);
+        PasswordAnswers answers(c.answers);
         QTest::mouseClick(window->after_pushButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allGiven() && !window->after_checkBox->isChecked(); },
                                     20000));
         EXPECT_FALSE(window->after_frame->isEnabled());
         EXPECT_FALSE(window->after_pushButton->isEnabledTo(window->after_frame));
         EXPECT_EQ(text(*main->temp_db->returnGid(kGid), u"shutdown"_s), u"canceled"_s);
-        // Only a change of the action, or checking the box again, offers Apply again.
-        window->after_comboBox->addItem(u"Other"_s);
-        window->after_comboBox->setCurrentIndex(1);
-        EXPECT_TRUE(window->after_pushButton->isEnabledTo(window->after_frame));
+        if (c.offer_again_by_box) {
+            window->after_checkBox->setChecked(true);
+            EXPECT_TRUE(window->after_pushButton->isEnabled());
+        } else {
+            window->after_comboBox->addItem(u"Other"_s);
+            window->after_comboBox->setCurrentIndex(1);
+            EXPECT_TRUE(window->after_pushButton->isEnabledTo(window->after_frame));
+        }
     }
     EXPECT_TRUE(shutdownThreads(*main).isEmpty());
 }
