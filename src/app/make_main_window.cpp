@@ -1,5 +1,8 @@
 #include "make_main_window.h"
 
+#include "dialogs/after_download.h"
+#include "dialogs/progress.h"
+#include "dialogs/video_finder_progress.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
@@ -9,7 +12,11 @@ namespace zdm::app {
 
 std::unique_ptr<QWidget> makeMainWindow(bool start_in_tray, QApplication &app, QSettings &settings)
 {
-    return std::make_unique<gui::MainWindow>(start_in_tray, app, settings);
+    auto window = std::make_unique<gui::MainWindow>(start_in_tray, app, settings);
+    gui::installProgressWindowMaker(window->windowMakers());
+    gui::installVideoFinderProgressWindowMaker(window->windowMakers());
+    gui::installAfterDownloadWindowMaker(window->windowMakers());
+    return window;
 }
 
 }  // namespace zdm::app
