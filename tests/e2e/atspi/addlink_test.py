@@ -2,7 +2,7 @@
 real zelvaronix: the tool bar's add-link button opens the dialog, a link to a
 local server typed into its link field is probed for its name and size, and
 OK puts the download into the list and the download database, where it runs
-to "complete" with the served bytes.
+to "complete" with the served bytes and the after-download dialog opens.
 One case per run: addlink_test.py CASE.
 """
 
@@ -103,6 +103,8 @@ def add_link():
         with open(path, "rb") as done:
             check(done.read() == body, f"the downloaded file {path} holds the served bytes")
         screenshot("addlink-main-window", frame)
+        # The moment of success: the after-download dialog offers the folder.
+        find(app, pyatspi.ROLE_PUSH_BUTTON, "Open Download Folder", timeout=30)
     finally:
         site.shutdown()
 
