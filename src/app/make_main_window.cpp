@@ -16,6 +16,8 @@ std::unique_ptr<QWidget> makeMainWindow(bool start_in_tray, QApplication &app, Q
     gui::installProgressWindowMaker(window->windowMakers());
     gui::installVideoFinderProgressWindowMaker(window->windowMakers());
     gui::installAfterDownloadWindowMaker(window->windowMakers());
+    // The progress action has its window now.
+    window->actionGate().refresh();
     return window;
 }
 

@@ -97,6 +97,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     connectContextMenus();
     connectHelpWindows();
     installLinkDialogs(*this);
+    action_gate_.refresh();  // the add-link and properties actions have their dialogs now
 
     current_category_tree_index = category_tree_model->index(0, 0);
     category_tree->setCurrentIndex(current_category_tree_index);

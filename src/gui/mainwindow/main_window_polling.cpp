@@ -180,7 +180,7 @@ void MainWindow::openAfterDownload(const Record &record)
 
 void MainWindow::removeSession(const QString &gid)
 {
-    auto *thread = new RemoveItemFromSessionListThread(gid, download_sessions_list_, this);
+    auto *thread = new RemoveItemFromSessionListThread(gid, download_sessions_list_, zelvaronix_db.get(), this);
     registerThread(thread);
     thread->start();
 }

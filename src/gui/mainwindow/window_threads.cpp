@@ -116,20 +116,31 @@ void SpiderThread::run()
 }
 
 RemoveItemFromSessionListThread::RemoveItemFromSessionListThread(QString gid, SessionRegistry &sessions,
-                                                                 QObject *parent)
-    : QThread(parent), gid_(std::move(gid)), sessions_(sessions)
+                                                                 ZelvaronixDB *database, QObject *parent)
+    : QThread(parent), gid_(std::move(gid)), sessions_(sessions), database_(database)
 {
 }
 
-void RemoveItemFromSessionListThread::run() { removeItemFromSessionList(gid_, sessions_); }
+void RemoveItemFromSessionListThread::run() { removeItemFromSessionList(gid_, sessions_, database_); }
 
-void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions)
+void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions, ZelvaronixDB *database)
 {
     const std::optional<SessionRecord> record = sessions.first(gid);
     if (!record)
         return;
     while (!record->download_session->closeStatus() && running())
         QThread::msleep(100);
+    if (database != nullptr && record->download_session->closeStatus()) {
+        // Nothing is written while a command holds the table.
+        while (checking_flag.load() != 0 && running())
+            QThread::msleep(100);
+        try {
+            database->updateDownloadTable({record->download_session->tellStatus()});
+        } catch (const std::exception &e) {
+            sendToLog(u"Error occurred while updating download table"_s, u"ERROR");
+            sendToLog(QString::fromUtf8(e.what()), u"ERROR");
+        }
+    }
     // Only this record goes: a newer session of the gid stays.
     sessions.remove(gid, record->download_session);
 }

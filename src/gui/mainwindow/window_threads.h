@@ -93,11 +93,14 @@ private:
 };
 
 // Waits until the first session of `gid` has closed, then removes it from
-// the running sessions.
+// the running sessions. With a database, the session's last status record
+// is written first: the polling thread writes only every sixth cycle, and a
+// session that closed in between would leave its row saying "downloading".
 class RemoveItemFromSessionListThread : public QThread {
     Q_OBJECT
 public:
-    RemoveItemFromSessionListThread(QString gid, SessionRegistry &sessions, QObject *parent = nullptr);
+    RemoveItemFromSessionListThread(QString gid, SessionRegistry &sessions, ZelvaronixDB *database = nullptr,
+                                    QObject *parent = nullptr);
 
 protected:
     void run() override;
@@ -105,10 +108,11 @@ protected:
 private:
     const QString gid_;
     SessionRegistry &sessions_;
+    ZelvaronixDB *database_;
 };
 
 // removeItemFromSessionList: the work of the thread above, for callers that
 // already run off the interface thread.
-void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions);
+void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions, ZelvaronixDB *database = nullptr);
 
 }  // namespace zdm::gui
