@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace zdm::old_format {
@@ -177,6 +178,9 @@ private:
     Map map(int depth)
     {
         Map entries;
+        // Where each key stands in `entries`: a long line of distinct keys
+        // must not cost a scan of all earlier keys per key.
+        std::unordered_map<std::string, std::size_t> index;
         items('}', [&] {
             if (peek() != '\'' && peek() != '"')
                 fail("expected a quoted key");
@@ -185,11 +189,10 @@ private:
             expect(':', "':'");
             skipBlanks();
             Literal entry = value(depth + 1);
-            for (MapEntry &existing : entries) {
-                if (existing.key == key) {
-                    existing.value = std::move(entry);
-                    return;
-                }
+            const auto [at, added] = index.try_emplace(key, entries.size());
+            if (!added) {
+                entries[at->second].value = std::move(entry);
+                return;
             }
             entries.push_back(MapEntry{std::move(key), std::move(entry)});
         });

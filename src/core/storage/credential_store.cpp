@@ -51,12 +51,16 @@ bool CredentialStore::useSecretService()
 {
     if (requested_ != Backend::Automatic)
         return requested_ == Backend::SecretService;
-    if (!secret_service_answers_) {
-        secret_service_answers_ = secret_service_->answers();
-        if (!*secret_service_answers_)
-            sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
+    // A service that answered stays in use; one that did not is asked
+    // again next time (at login it may start after the program).
+    if (secret_service_answers_)
+        return true;
+    secret_service_answers_ = secret_service_->answers();
+    if (!secret_service_answers_ && !absence_logged_) {
+        absence_logged_ = true;
+        sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
     }
-    return *secret_service_answers_;
+    return secret_service_answers_;
 }
 
 CredentialStore::Backend CredentialStore::activeBackend()
@@ -87,11 +91,26 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
         }
     }
     file_->store(gid, field, secret);
+    if (requested_ == Backend::Automatic && secret_service_answers_) {
+        // An older value in the keyring must not come back.
+        try {
+            secret_service_->clear(gid, field);
+        } catch (const DatabaseError &) {
+            sendToLog(u"An older password could not be removed from the secret service - GID: "_s + gid, u"ERROR");
+        }
+    }
 }
 
 std::optional<QString> CredentialStore::lookup(const QString &gid, const QString &field)
 {
     std::lock_guard lock(mutex_);
+    // An automatic store keeps a value in the file only when the service
+    // could not take it, and removes it from there once the service does:
+    // a value in the file is the newer one.
+    if (requested_ == Backend::Automatic) {
+        if (std::optional<QString> secret = file_->lookup(gid, field))
+            return secret;
+    }
     if (useSecretService()) {
         try {
             if (std::optional<QString> secret = secret_service_->lookup(gid, field))
@@ -101,7 +120,7 @@ std::optional<QString> CredentialStore::lookup(const QString &gid, const QString
                 throw;
         }
     }
-    if (requested_ == Backend::SecretService)
+    if (requested_ != Backend::EncryptedFile)
         return std::nullopt;
     return file_->lookup(gid, field);
 }
