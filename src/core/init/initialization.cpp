@@ -217,8 +217,11 @@ void initialize(const QVariantMap &default_settings)
 
     const std::unique_ptr<QSettings> settings = openSettings();
     // A store without any key (a first start, or a deleted settings file)
-    // has no version to upgrade from.
+    // has no version to upgrade from. Only the user's own store counts, not
+    // a system-wide one behind it.
+    settings->setFallbacksEnabled(false);
     const bool settings_found = !settings->allKeys().isEmpty();
+    settings->setFallbacksEnabled(true);
     const double settings_version = storedVersion(*settings);
     fillDefaultSettings(*settings, default_settings);
     makeDownloadFolders(*settings);

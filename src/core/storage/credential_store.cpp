@@ -55,19 +55,21 @@ bool CredentialStore::useSecretService()
     // again next time (at login it may start after the program).
     if (secret_service_answers_)
         return true;
-    secret_service_answers_ = secret_service_->answers();
-    if (!secret_service_answers_ && !absence_logged_) {
-        absence_logged_ = true;
+    const bool answers = secret_service_->answers();
+    secret_service_answers_ = answers;
+    if (!answers && !absence_logged_.exchange(true))
         sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
-    }
-    return secret_service_answers_;
+    return answers;
 }
 
 CredentialStore::Backend CredentialStore::activeBackend()
 {
-    std::lock_guard lock(mutex_);
     return useSecretService() ? Backend::SecretService : Backend::EncryptedFile;
 }
+
+// The secret service is called without a lock of ours: a keyring that waits
+// for its user to unlock it holds up only the calls that wait for it. The
+// file is used under file_mutex_.
 
 void CredentialStore::store(const QString &gid, const QString &field, const QString &secret)
 {
@@ -75,12 +77,13 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
         remove(gid, field);
         return;
     }
-    std::lock_guard lock(mutex_);
     if (useSecretService()) {
         try {
             secret_service_->store(gid, field, secret);
-            if (requested_ == Backend::Automatic)
+            if (requested_ == Backend::Automatic) {
+                const std::lock_guard lock(file_mutex_);
                 file_->clear(gid, field);  // an older copy kept while the service was away
+            }
             return;
         } catch (const DatabaseError &) {
             if (requested_ == Backend::SecretService)
@@ -90,7 +93,10 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
                       u"ERROR");
         }
     }
-    file_->store(gid, field, secret);
+    {
+        const std::lock_guard lock(file_mutex_);
+        file_->store(gid, field, secret);
+    }
     if (requested_ == Backend::Automatic && secret_service_answers_) {
         // An older value in the keyring must not come back.
         try {
@@ -103,11 +109,11 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
 
 std::optional<QString> CredentialStore::lookup(const QString &gid, const QString &field)
 {
-    std::lock_guard lock(mutex_);
     // An automatic store keeps a value in the file only when the service
     // could not take it, and removes it from there once the service does:
     // a value in the file is the newer one.
     if (requested_ == Backend::Automatic) {
+        const std::lock_guard lock(file_mutex_);
         if (std::optional<QString> secret = file_->lookup(gid, field))
             return secret;
     }
@@ -122,6 +128,7 @@ std::optional<QString> CredentialStore::lookup(const QString &gid, const QString
     }
     if (requested_ != Backend::EncryptedFile)
         return std::nullopt;
+    const std::lock_guard lock(file_mutex_);
     return file_->lookup(gid, field);
 }
 
@@ -129,11 +136,12 @@ void CredentialStore::remove(const QString &gid, const QString &field)
 {
     if (gid.isEmpty())
         return;  // an empty gid would match every entry
-    std::lock_guard lock(mutex_);
     if (useSecretService())
         secret_service_->clear(gid, field);
-    if (requested_ != Backend::SecretService)
+    if (requested_ != Backend::SecretService) {
+        const std::lock_guard lock(file_mutex_);
         file_->clear(gid, field);
+    }
 }
 
 void CredentialStore::removeGid(const QString &gid)
@@ -143,11 +151,12 @@ void CredentialStore::removeGid(const QString &gid)
 
 void CredentialStore::removeAll()
 {
-    std::lock_guard lock(mutex_);
     if (useSecretService())
         secret_service_->clear(QString(), QString());
-    if (requested_ != Backend::SecretService)
+    if (requested_ != Backend::SecretService) {
+        const std::lock_guard lock(file_mutex_);
         file_->clear();
+    }
 }
 
 QString CredentialStore::secretsFilePath() const

@@ -24,10 +24,12 @@
 // Secrets are never logged and never appear in error messages. All members
 // are safe to call from several threads; a call may wait a long time (a
 // locked keyring asks its user to unlock it), so callers do not hold locks
-// that others need. Failures throw zdm::DatabaseError.
+// that others need, and the store holds none of its own while it waits for
+// the secret service. Failures throw zdm::DatabaseError.
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -89,10 +91,11 @@ private:
     class FileBackend;
     bool useSecretService();
 
-    std::mutex mutex_;
+    // Held around the file's use only, never around a secret service call.
+    std::mutex file_mutex_;
     Backend requested_;
-    bool secret_service_answers_ = false;
-    bool absence_logged_ = false;
+    std::atomic<bool> secret_service_answers_{false};
+    std::atomic<bool> absence_logged_{false};
     std::unique_ptr<CredentialBackend> secret_service_;
     std::unique_ptr<FileBackend> file_;
 };

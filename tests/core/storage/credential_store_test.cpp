@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <filesystem>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,6 +309,35 @@ TEST(AutomaticStore, AValueTheKeyringRefusesReplacesItsOlderKeyringItem)
 
     EXPECT_EQ(keyring.lookup(u"g1"_s, u"download_passwd"_s), std::nullopt);
     EXPECT_EQ(store.lookup(u"g1"_s, u"download_passwd"_s), u"new-value"_s);
+}
+
+// A keyring waiting for its user holds up only the calls that wait for it:
+// the store keeps no lock of its own across a keyring call.
+TEST(AutomaticStore, KeyringCallsOfSeveralThreadsRunSideBySide)
+{
+    auto stand_in = std::make_unique<KeyringStandIn>();
+    KeyringStandIn &keyring = *stand_in;
+    CredentialStore store(std::move(stand_in), CredentialStore::Backend::Automatic, makeScratchDir(u"side"_s),
+                          u"app"_s);
+    store.store(u"g1"_s, u"proxy_passwd"_s, u"one"_s);
+    store.store(u"g2"_s, u"proxy_passwd"_s, u"two"_s);
+    keyring.delay_ms = 300;
+    keyring.most_at_once = 0;
+    std::barrier start(2);
+    std::optional<QString> found[2];
+    {
+        std::jthread first([&] {
+            start.arrive_and_wait();
+            found[0] = store.lookup(u"g1"_s, u"proxy_passwd"_s);
+        });
+        std::jthread second([&] {
+            start.arrive_and_wait();
+            found[1] = store.lookup(u"g2"_s, u"proxy_passwd"_s);
+        });
+    }
+    EXPECT_EQ(found[0], u"one"_s);
+    EXPECT_EQ(found[1], u"two"_s);
+    EXPECT_EQ(keyring.most_at_once.load(), 2);
 }
 
 TEST(AutomaticStore, ForcedSecretServiceWithoutOneFailsWithoutShowingTheSecret)

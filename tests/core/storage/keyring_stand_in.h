@@ -19,6 +19,9 @@ public:
     std::atomic<int> delay_ms{0};
     std::atomic<bool> in_call{false};
     std::atomic<int> lookups{0};
+    // Calls under way now, and the most that were under way at once.
+    std::atomic<int> calls_now{0};
+    std::atomic<int> most_at_once{0};
 
     // The next change after `accepted` more changes is refused; the ones
     // after it are accepted again.
@@ -60,10 +63,17 @@ private:
     struct Call {
         explicit Call(KeyringStandIn &keyring) : keyring_(keyring)
         {
+            const int now = ++keyring_.calls_now;
+            for (int most = keyring_.most_at_once; most < now && !keyring_.most_at_once.compare_exchange_weak(most, now);) {
+            }
             keyring_.in_call = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(keyring_.delay_ms.load()));
         }
-        ~Call() { keyring_.in_call = false; }
+        ~Call()
+        {
+            --keyring_.calls_now;
+            keyring_.in_call = false;
+        }
         KeyringStandIn &keyring_;
     };
 
