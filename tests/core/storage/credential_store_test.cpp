@@ -269,13 +269,27 @@ TEST(EncryptedFileStore, AnUnreadableFileStoresNothingAndStaysAsItWas)
     }
 }
 
-TEST(AutomaticStore, ASecretServiceThatStartsLaterIsUsed)
+// An automatic store in front of a keyring stand-in.
+struct KeyringAndStore {
+    KeyringStandIn *keyring = nullptr;
+    std::unique_ptr<CredentialStore> store;
+};
+
+KeyringAndStore automaticWithKeyring(const QString &folder)
 {
     auto stand_in = std::make_unique<KeyringStandIn>();
-    KeyringStandIn &keyring = *stand_in;
+    KeyringAndStore made{stand_in.get(), nullptr};
+    made.store = std::make_unique<CredentialStore>(std::move(stand_in), CredentialStore::Backend::Automatic, folder,
+                                                   u"app"_s);
+    return made;
+}
+
+TEST(AutomaticStore, ASecretServiceThatStartsLaterIsUsed)
+{
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"later"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
     keyring.answering = false;
-    const QString folder = makeScratchDir(u"later"_s);
-    CredentialStore store(std::move(stand_in), CredentialStore::Backend::Automatic, folder, u"app"_s);
 
     store.store(u"g1"_s, u"proxy_passwd"_s, u"before-login"_s);
     EXPECT_EQ(store.activeBackend(), CredentialStore::Backend::EncryptedFile);
@@ -297,10 +311,9 @@ TEST(AutomaticStore, ASecretServiceThatStartsLaterIsUsed)
 
 TEST(AutomaticStore, AValueTheKeyringRefusesReplacesItsOlderKeyringItem)
 {
-    auto stand_in = std::make_unique<KeyringStandIn>();
-    KeyringStandIn &keyring = *stand_in;
-    CredentialStore store(std::move(stand_in), CredentialStore::Backend::Automatic, makeScratchDir(u"refused"_s),
-                          u"app"_s);
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"refused"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
     store.store(u"g1"_s, u"download_passwd"_s, u"old-value"_s);
     ASSERT_EQ(keyring.lookup(u"g1"_s, u"download_passwd"_s), u"old-value"_s);
 
@@ -315,10 +328,9 @@ TEST(AutomaticStore, AValueTheKeyringRefusesReplacesItsOlderKeyringItem)
 // the store keeps no lock of its own across a keyring call.
 TEST(AutomaticStore, KeyringCallsOfSeveralThreadsRunSideBySide)
 {
-    auto stand_in = std::make_unique<KeyringStandIn>();
-    KeyringStandIn &keyring = *stand_in;
-    CredentialStore store(std::move(stand_in), CredentialStore::Backend::Automatic, makeScratchDir(u"side"_s),
-                          u"app"_s);
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"side"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
     store.store(u"g1"_s, u"proxy_passwd"_s, u"one"_s);
     store.store(u"g2"_s, u"proxy_passwd"_s, u"two"_s);
     keyring.delay_ms = 300;
