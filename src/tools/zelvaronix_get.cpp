@@ -285,11 +285,11 @@ int main(int argc, char *argv[])
     Record stored = record;
     stored.remove(u"proxy_passwd"_s);
     stored.remove(u"download_passwd"_s);
-    host.database().insertInDownloadTable({Record{{u"gid"_s, gid},
-                                                  {u"status"_s, u"waiting"_s},
-                                                  {u"link"_s, text(record, u"link"_s)},
-                                                  {u"category"_s, u"Single Downloads"_s}}});
-    host.database().insertInAddLinkTable({stored});
+    host.database().insertNewDownloads({Record{{u"gid"_s, gid},
+                                               {u"status"_s, u"waiting"_s},
+                                               {u"link"_s, text(record, u"link"_s)},
+                                               {u"category"_s, u"Single Downloads"_s}}},
+                                       {stored});
 
     Download download(record, host, gid);
     // Like other command-line downloaders: without --proxy, the proxy the
@@ -314,7 +314,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     switch (download.status()) {
     case DownloadStatus::Complete: {
-        const auto saved = host.database().searchGidInAddLinkTable(gid);
+        const auto saved = host.database().searchGidInAddLinkTable(gid, ZelvaronixDB::Passwords::Left);
         if (!parser.isSet(quiet))
             out << "complete: " << (saved ? text(*saved, u"download_path"_s) : download.filePath()) << '\n';
         return 0;

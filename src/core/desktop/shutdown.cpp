@@ -7,6 +7,9 @@
 #include "support/program_location.h"
 #include "support/useful_tools.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +33,10 @@ public:
         : table_(table), gid_(gid), category_(category)
     {
     }
+
+    // "wait" over no value only: a "canceled" written since the request
+    // was made is honoured.
+    void markWaiting() { table_.setShutdownIfUnset(gid_, category_, kWait); }
 
     void set(const QString &value)
     {
@@ -55,7 +62,7 @@ private:
 // the program leaves.
 bool waitForTheWork(RequestRow &row, const ShutdownSleep &sleep)
 {
-    row.set(kWait);
+    row.markWaiting();
     QString state = row.read();
     while (state == kWait) {
         if (!sleep(kShutdownPollInterval))
@@ -90,19 +97,50 @@ bool sleepFor(std::chrono::milliseconds time)
     return true;
 }
 
-ShutdownCommand shutdownCommand(const QString &os)
+ShutdownSleep sleepUnlessLeaving(const std::atomic<int> &shutdown_notification)
+{
+    return [&shutdown_notification](std::chrono::milliseconds time) {
+        constexpr std::chrono::milliseconds kSlice{100};
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (shutdown_notification.load() == 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left <= std::chrono::milliseconds::zero())
+                return true;
+            std::this_thread::sleep_for(std::min(left, kSlice));
+        }
+        return false;
+    };
+}
+
+QString defaultSudoPath()
+{
+    // Only folders that the system owns: a user's own folders on PATH
+    // (~/.local/bin) must never decide what receives the password.
+    for (const char *path : {"/usr/bin/sudo", "/usr/local/bin/sudo", "/bin/sudo"}) {
+        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
+            return QString::fromLatin1(path);
+    }
+    return u"/usr/bin/sudo"_s;
+}
+
+void requestShutdown(TempDB &table, const QString &gid, const QString &category)
+{
+    RequestRow(table, gid, category).set(kWait);
+}
+
+ShutdownCommand shutdownCommand(const QString &os, const QString &sudo)
 {
     if (os == Os::WINDOWS)
         return {{u"shutdown"_s, u"-S"_s}, false};
     if (os == Os::DARWIN)
-        return {{u"sudo"_s, u"-S"_s, u"shutdown"_s, u"-h"_s, u"now"_s}, true};
+        return {{sudo, u"-S"_s, u"shutdown"_s, u"-h"_s, u"now"_s}, true};
     if (Os::BSD_FAMILY.contains(os))
-        return {{u"sudo"_s, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true};
-    return {{u"sudo"_s, u"-S"_s, u"poweroff"_s}, true};
+        return {{sudo, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true};
+    return {{sudo, u"-S"_s, u"poweroff"_s}, true};
 }
 
 void shutDown(SessionHost &host, const QString &gid, const QString &category, QString password,
-              const ShutdownSleep &sleep)
+              const ShutdownSleep &sleep, const QString &sudo)
 {
     RequestRow row(host.tempDatabase(), gid, category);
     bool go = false;
@@ -116,7 +154,7 @@ void shutDown(SessionHost &host, const QString &gid, const QString &category, QS
         go = sleep(kShutdownDelay);
     }
     if (go)
-        runShutdownCommand(shutdownCommand(systemName()), password);
+        runShutdownCommand(shutdownCommand(systemName(), sudo), password);
     password.fill(QChar(u'\0'));
 }
 

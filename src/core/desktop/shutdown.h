@@ -15,12 +15,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
 namespace zdm {
 
 class SessionHost;
+class TempDB;
 
 inline constexpr std::chrono::seconds kShutdownPollInterval{5};
 inline constexpr std::chrono::seconds kShutdownDelay{20};
@@ -31,6 +33,17 @@ using ShutdownSleep = std::function<bool(std::chrono::milliseconds)>;
 
 // Plain sleeping, never interrupted.
 bool sleepFor(std::chrono::milliseconds time);
+// Sleeping that ends early, with false, as soon as `shutdown_notification`
+// (the program's exit flag, which must outlive the waiting) leaves 0.
+ShutdownSleep sleepUnlessLeaving(const std::atomic<int> &shutdown_notification);
+
+// The sudo of the system, by absolute path ("/usr/bin/sudo" where it is):
+// never looked up through PATH, which a user's own folders come first in.
+QString defaultSudoPath();
+
+// What the requester does before it starts shutDown's thread: sets the row
+// to "wait", also over what an earlier request left there.
+void requestShutdown(TempDB &table, const QString &gid, const QString &category);
 
 // The system's command and whether it reads the password on its standard
 // input.
@@ -39,15 +52,18 @@ struct ShutdownCommand {
     bool takes_password = false;
 };
 // Linux: sudo -S poweroff; macOS: sudo -S shutdown -h now; the BSD systems:
-// sudo -S shutdown -p now; Windows: shutdown -S.
-ShutdownCommand shutdownCommand(const QString &os);
+// sudo -S shutdown -p now; Windows: shutdown -S. `sudo` is the path of sudo.
+ShutdownCommand shutdownCommand(const QString &os, const QString &sudo = defaultSudoPath());
 
-// Marks the row "wait", reads it every 5 seconds while it stays so, and on
-// "shutdown" logs "Shutting down in 20 seconds", waits 20 seconds and runs
-// the system's command with `password` on its standard input. Any other
-// value, a missing row or a failing session table ends it without doing
-// anything. Blocks: callers run it on a thread of its own.
+// Marks the row "wait" when it has no value (a request withdrawn before
+// the thread got here stays withdrawn), reads it every 5 seconds while it
+// is "wait", and on "shutdown" logs "Shutting down in 20 seconds", waits 20
+// seconds and runs the system's command, with `sudo` as the path of sudo and
+// `password` on its standard input. Any other value, a missing row, a
+// failing session table, or `sleep` reporting that the program leaves (also
+// during the 20 seconds) ends it without doing anything. Blocks: callers
+// run it on a thread of its own, with sleepUnlessLeaving.
 void shutDown(SessionHost &host, const QString &gid, const QString &category, QString password,
-              const ShutdownSleep &sleep = sleepFor);
+              const ShutdownSleep &sleep = sleepFor, const QString &sudo = defaultSudoPath());
 
 }  // namespace zdm

@@ -15,6 +15,9 @@ namespace zdm {
 
 namespace {
 
+// Names tried for one finished file before the move gives up.
+constexpr int kMoveAttempts = 10000;
+
 QSet<QString> words(const char *list)
 {
     const QStringList items = QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts);
@@ -84,11 +87,21 @@ QString downloadCompleteAction(const CompletionContext &context, const QString &
             context.notify(u"Insufficient disk space!"_s, u"Please change download folder"_s, 10000, u"fail"_s);
         return context.file_path;
     }
-    if (!osCommands::moveFile(context.file_path, candidate, osCommands::MoveTarget::File)) {
+    // The free name found above may be taken by the time the file gets
+    // there (another download of the same name finishing): the move takes
+    // the next free one instead of replacing it.
+    const QDir folder(new_download_path);
+    const QString moved = osCommands::moveFileToFreeName(
+        context.file_path,
+        [&](int n) {
+            return n == 0 ? folder.filePath(context.file_name) : folder.filePath(numberedFileName(context.file_name, n));
+        },
+        kMoveAttempts);
+    if (moved.isEmpty()) {
         sendToLog(u"Zelvaronix can not move file - GID: "_s + context.gid, u"ERROR");
         return context.file_path;
     }
-    return candidate;
+    return moved;
 }
 
 }  // namespace zdm

@@ -28,7 +28,8 @@ struct CompletionContext {
 };
 
 // Moves the finished file into `new_download_path` under a free name when
-// there is room; returns the file's final path (the old one when it stayed).
+// there is room, never over another file; returns the file's final path
+// (the old one when it stayed).
 QString downloadCompleteAction(const CompletionContext &context, const QString &new_download_path);
 
 }  // namespace zdm

@@ -2,6 +2,7 @@
 
 #include "storage/data_base.h"
 #include "storage/record.h"
+#include "support/logger.h"
 #include "support/osCommands.h"
 #include "support/useful_tools.h"
 
@@ -9,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -169,41 +173,95 @@ old_format::List readList(const QString &file_path)
     return *list->list();
 }
 
+namespace {
+
+// One bad old file or record costs only itself: it is logged and skipped.
+void logSkipped(const QString &what, const std::exception &failure)
+{
+    sendToLog(u"compatibility: "_s + what + u" skipped: "_s + QString::fromUtf8(failure.what()), u"ERROR");
+}
+
+// The names listed in `path`; no value when the file cannot be read.
+std::optional<QStringList> readNamesOrSkip(const QString &path, const QString &what)
+{
+    try {
+        return readNames(path);
+    } catch (const CompatibilityError &failure) {
+        logSkipped(what, failure);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void importOldFormat(const QString &config_folder, ZelvaronixDB &db)
 {
     const QDir folder(config_folder);
     const QString queues_file = folder.filePath(kQueuesList);
     if (!QFileInfo::exists(queues_file))
         return;
-    const QStringList queues = readNames(queues_file);
+    const QStringList queues = readNamesOrSkip(queues_file, u"the queue list"_s).value_or(QStringList());
     osCommands::remove(queues_file);
 
-    // Everything is read before anything is written.
+    // A category whose list cannot be read gets its downloads in the order
+    // in which they are imported.
     const QDir categories(folder.filePath(kCategoryFolder));
     QList<CategoryRecord> lists;
-    lists << categoryRecord(QString::fromLatin1(kAllDownloads), readNames(folder.filePath(kDownloadList)));
+    lists << categoryRecord(QString::fromLatin1(kAllDownloads), QStringList());
+    lists.first().gid_list = readNamesOrSkip(folder.filePath(kDownloadList), u"the download list"_s);
     for (const QString &category : QStringList{QString::fromLatin1(kSingleDownloads)} + queues) {
-        const QString file = categories.filePath(plainName(category, kQueuesList));
-        lists << categoryRecord(category, readNames(file));
+        try {
+            const QString file = categories.filePath(plainName(category, kQueuesList));
+            lists << categoryRecord(category, QStringList());
+            lists.last().gid_list = readNamesOrSkip(file, u"the list of "_s + category);
+        } catch (const CompatibilityError &failure) {
+            logSkipped(u"a queue"_s, failure);
+        }
     }
+    QSet<QString> refused;
+    for (const CategoryRecord &queue : lists.mid(2)) {
+        const QString name = queue.fields.value(u"category"_s).value_or(QString());
+        try {
+            db.insertInCategoryTable(queue);
+        } catch (const DatabaseError &failure) {
+            logSkipped(u"the queue "_s + name, failure);
+            refused.insert(name);
+        }
+    }
+    lists.removeIf([&](const CategoryRecord &list) {
+        return refused.contains(list.fields.value(u"category"_s).value_or(QString()));
+    });
+
+    // Each download on its own: a file that cannot be read, or a record that
+    // the database refuses (a queue that is gone), leaves the others alone.
     const QDir downloads_folder(folder.filePath(kDownloadInfo));
-    RecordList rows;
-    RecordList requests;
-    for (const QString &gid : std::as_const(*lists.first().gid_list)) {
-        OldDownload download = readDownload(downloads_folder.filePath(plainName(gid, kDownloadList)));
-        rows << std::move(download.row);
-        requests << std::move(download.request);
+    QSet<QString> imported;
+    for (const QString &gid : lists.first().gid_list.value_or(QStringList())) {
+        if (imported.contains(gid))
+            continue;
+        try {
+            OldDownload download = readDownload(downloads_folder.filePath(plainName(gid, kDownloadList)));
+            db.insertNewDownloads({download.row}, {download.request});
+            imported.insert(gid);
+        } catch (const CompatibilityError &failure) {
+            logSkipped(u"download "_s + gid, failure);
+        } catch (const DatabaseError &failure) {
+            logSkipped(u"download "_s + gid, failure);
+        }
     }
 
-    for (const CategoryRecord &queue : lists.mid(2))
-        db.insertInCategoryTable(queue);
-    if (!rows.isEmpty()) {
-        db.insertInDownloadTable(rows);
-        db.insertInAddLinkTable(requests);
-    }
     // Inserting the rows appended their gids to the lists once more: the
-    // lists are written again as the old files had them.
+    // lists are written again as the old files had them, without what was
+    // skipped.
+    for (CategoryRecord &list : lists) {
+        if (list.gid_list)
+            list.gid_list->removeIf([&](const QString &gid) { return !imported.contains(gid); });
+    }
     db.updateCategoryTable(lists);
+    // The imported rows are as old as the files they came from: every
+    // upgrade of the database is to run on them.
+    if (!imported.isEmpty())
+        db.setSchemaVersion(kSchemaUnstamped);
 
     osCommands::remove(folder.filePath(kDownloadList));
     osCommands::remove(folder.filePath(kDownloadListActive));

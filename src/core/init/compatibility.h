@@ -39,10 +39,11 @@ old_format::List readList(const QString &file_path);
 // Imports the old data of `config_folder` into `db` (whose tables exist):
 // the queues, the category lists, the downloads and their request records,
 // then removes the old files ("download_info" stays). Nothing happens when
-// "queues_list" is missing. Throws CompatibilityError for data it cannot
-// read and DatabaseError when the database refuses the data; the old files
-// are then left in place, but for "queues_list", which the import takes
-// first.
+// "queues_list" is missing. A file that cannot be read, a broken record or
+// one the database refuses is logged as "ERROR" and skipped, with its gid
+// taken out of the lists; the rest is imported. Throws DatabaseError only
+// when the database fails as a whole; the old files are then left in place,
+// but for "queues_list", which the import takes first.
 void importOldFormat(const QString &config_folder, ZelvaronixDB &db);
 
 // The same for the configuration folder and its download database.

@@ -75,40 +75,72 @@ void resetAfterFailedImport(const std::exception &failure)
     sendToLog(QString::fromUtf8(failure.what()), u"ERROR");
 }
 
-// The ladder of versions: each rung brings what an older version left up to
-// the next one. `version` is the stored version read before any rung.
-void upgradeFrom(double version, QSettings &settings, const QVariantMap &defaults)
+// The stamp that an unstamped database has earned by the upgrades its
+// settings version says it went through.
+int schemaForSettingsVersion(double version)
 {
-    if (version < kFirstDatabaseVersion) {
-        try {
-            compatibility();
-        } catch (const std::exception &failure) {
-            resetAfterFailedImport(failure);
+    if (version < 3.1)
+        return kSchemaUnstamped;
+    if (version < 4.1)
+        return kSchemaUnitNames;
+    if (version < 4.11)
+        return kSchemaProxyType;
+    return kSchemaUnfinishedFolder;
+}
+
+// The database's own ladder, by its stamp. A database without a stamp
+// takes the level of the settings version when there are settings; without
+// them its age is unknown, and only the upgrades that change nothing a
+// second time run (the folders of unfinished downloads are left alone).
+void upgradeDatabase(bool settings_found, double settings_version)
+{
+    ZelvaronixDB db;
+    int stamp = db.schemaVersion();
+    bool age_known = true;
+    if (stamp == kSchemaUnstamped && settings_found)
+        stamp = schemaForSettingsVersion(settings_version);
+    else if (stamp == kSchemaUnstamped)
+        age_known = false;
+    if (stamp < kSchemaUnitNames)
+        db.correctDataBase();
+    if (stamp < kSchemaProxyType)
+        db.correctDataBaseForVersion410();
+    if (stamp < kSchemaUnfinishedFolder) {
+        if (age_known) {
+            db.correctDataBaseForVersion411();
+        } else {
+            sendToLog(u"The download database has no version and there are no settings: "
+                      u"the folders of unfinished downloads are kept as they are"_s,
+                      u"INITIALIZATION");
         }
-        version = kFirstDatabaseVersion;
     }
-    std::unique_ptr<ZelvaronixDB> db;
-    auto database = [&db]() -> ZelvaronixDB & {
-        if (!db)
-            db = std::make_unique<ZelvaronixDB>();
-        return *db;
-    };
-    if (version < 3.1) {
-        database().correctDataBase();
-        version = 3.1;
+    if (stamp < kSchemaPasswordsMoved) {
+        try {
+            const int moved = db.movePasswordsToCredentialStore();
+            if (moved > 0)
+                sendToLog(QString::number(moved) + u" stored passwords moved to the credential store"_s,
+                          u"INITIALIZATION");
+        } catch (const std::exception &failure) {
+            // The columns keep their values and are read as before; the
+            // next start tries again.
+            sendToLog(u"Stored passwords could not be moved to the credential store: "_s +
+                          QString::fromUtf8(failure.what()),
+                      u"ERROR");
+        }
     }
+    db.closeConnections();
+}
+
+// The settings' own ladder, by the stored settings version read before any
+// step changes it.
+void upgradeSettings(double version, QSettings &settings, const QVariantMap &defaults)
+{
     if (version < 4.0)
         storeAllDefaults(settings, defaults);
-    if (version < 4.1) {
-        database().correctDataBaseForVersion410();
+    if (version < 4.1)
         settings.setValue(kVersionKey, u"4.1"_s);
-    }
-    if (version < 4.11) {
-        database().correctDataBaseForVersion411();
+    if (version < 4.11)
         settings.setValue(kVersionKey, u"4.11"_s);
-    }
-    if (db)
-        db->closeConnections();
     settings.setValue(kVersionKey, u"4.2"_s);
     settings.setValue(kVersionKey, u"4.3"_s);
     if (version < 5.0)
@@ -121,6 +153,23 @@ void upgradeFrom(double version, QSettings &settings, const QVariantMap &default
     settings.setValue(kVersionKey, u"5.01"_s);
     settings.setValue(kVersionKey, kSettingsVersion);
     settings.sync();
+}
+
+// `settings_found` is false when the settings store was empty: it then
+// holds the defaults, and its version counts as the current one.
+void upgradeFrom(bool settings_found, double settings_version, QSettings &settings, const QVariantMap &defaults)
+{
+    // The oldest format lives in files of its own; the importer looks for
+    // them and does nothing when they are gone.
+    if (!settings_found || settings_version < kFirstDatabaseVersion) {
+        try {
+            compatibility();
+        } catch (const std::exception &failure) {
+            resetAfterFailedImport(failure);
+        }
+    }
+    upgradeDatabase(settings_found, settings_version);
+    upgradeSettings(settings_found ? settings_version : kSettingsVersion.toDouble(), settings, defaults);
 }
 
 }  // namespace
@@ -167,11 +216,18 @@ void initialize(const QVariantMap &default_settings)
     createTables();
 
     const std::unique_ptr<QSettings> settings = openSettings();
+    // A store without any key (a first start, or a deleted settings file)
+    // has no version to upgrade from. Only the user's own store counts, not
+    // a system-wide one behind it.
+    settings->setFallbacksEnabled(false);
+    const bool settings_found = !settings->allKeys().isEmpty();
+    settings->setFallbacksEnabled(true);
+    const double settings_version = storedVersion(*settings);
     fillDefaultSettings(*settings, default_settings);
     makeDownloadFolders(*settings);
     writeBrowserFiles();
     settings->setValue(kUiDirectionKey, uiDirection(settingText(*settings, u"settings/locale"_s)));
-    upgradeFrom(storedVersion(*settings), *settings, default_settings);
+    upgradeFrom(settings_found, settings_version, *settings, default_settings);
 }
 
 }  // namespace zdm

@@ -11,8 +11,12 @@
 //   5. the download folder, and its kind subfolders when "subfolder" is "yes"
 //   6. the browsers' host manifests and launcher, with a log entry each
 //   7. "ui_direction" from the locale
-//   8. the upgrade of what an older version left, by the stored settings
-//      version, which ends at kSettingsVersion
+//   8. the upgrade of what an older version left: the import of the oldest
+//      files, the database by the stamp it carries (an unstamped one by the
+//      settings version), the settings by their version, which ends at
+//      kSettingsVersion. Without any settings (a first start, a deleted
+//      settings file) the settings are the defaults and no database step
+//      that could change a current database runs.
 //
 // A failed import of the oldest data empties the download list and is
 // logged; start-up goes on. Any other failure (a database that cannot be

@@ -2,8 +2,10 @@
 // The line each start adds to each log file, and the trimming of long logs.
 //
 // A log of fewer than 300 lines gets a separator of 51 "=" and the banner
-// "Zelvaronix Download Manager, <start time>". A log of 300 lines or more is
-// first cut down to its last 200 lines and then gets the banner alone.
+// "Zelvaronix Download Manager, <start time>". A log of 300 lines or more,
+// or of more than kMaxLogFileBytes, is first cut down to its last 200 lines
+// but no more than kLogBytesKept bytes of them, and then gets the banner
+// alone. The cut log is written to a new file renamed over the old one.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +15,7 @@ namespace zdm {
 
 inline constexpr qsizetype kLogTrimAt = 300;
 inline constexpr qsizetype kLogLinesKept = 200;
+inline constexpr qsizetype kLogBytesKept = 1024 * 1024;
 
 // "Zelvaronix Download Manager, 2026/12/15 02:12:33"
 QString bannerLine(const QDateTime &start);
@@ -25,7 +28,8 @@ struct BannerEdit {
     bool trimmed = false;   // the log is rewritten as `text`
     QByteArray text;        // when trimmed: the whole new log; else what is appended
 };
-BannerEdit bannerEdit(const QByteArray &content, const QDateTime &start);
+// `only_the_end`: `content` is the end of a longer log, which is cut.
+BannerEdit bannerEdit(const QByteArray &content, const QDateTime &start, bool only_the_end = false);
 
 // Applies the banner to a log file, creating it (readable by its owner only)
 // when missing. A link, a folder or anything else that is not a regular file

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zdm::old_format {
@@ -74,6 +76,52 @@ void appendUtf8(std::string &out, std::uint32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+// An index of the keys of a map being read: open addressing over the
+// positions in the entry list, so that it costs no allocation per key and
+// holds no second copy of the keys.
+class KeyIndex {
+public:
+    // The position of `key` in `entries`, or null.
+    const std::size_t *find(const Map &entries, std::string_view key) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        for (std::size_t i = hashOf(key) & mask();; i = (i + 1) & mask()) {
+            if (slots_[i] == kEmpty)
+                return nullptr;
+            if (entries[slots_[i]].key == key)
+                return &slots_[i];
+        }
+    }
+
+    // Indexes the last entry of `entries`.
+    void add(const Map &entries)
+    {
+        if ((entries.size() + 1) * 2 > slots_.size()) {
+            slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), kEmpty);
+            for (std::size_t n = 0; n + 1 < entries.size(); ++n)
+                place(entries, n);
+        }
+        place(entries, entries.size() - 1);
+    }
+
+private:
+    static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+
+    static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void place(const Map &entries, std::size_t n)
+    {
+        std::size_t i = hashOf(entries[n].key) & mask();
+        while (slots_[i] != kEmpty)
+            i = (i + 1) & mask();
+        slots_[i] = n;
+    }
+
+    std::vector<std::size_t> slots_;
+};
 
 class Reader {
 public:
@@ -177,6 +225,9 @@ private:
     Map map(int depth)
     {
         Map entries;
+        // Where each key stands in `entries`: a long line of distinct keys
+        // must not cost a scan of all earlier keys per key.
+        KeyIndex index;
         items('}', [&] {
             if (peek() != '\'' && peek() != '"')
                 fail("expected a quoted key");
@@ -185,13 +236,12 @@ private:
             expect(':', "':'");
             skipBlanks();
             Literal entry = value(depth + 1);
-            for (MapEntry &existing : entries) {
-                if (existing.key == key) {
-                    existing.value = std::move(entry);
-                    return;
-                }
+            if (const std::size_t *at = index.find(entries, key)) {
+                entries[*at].value = std::move(entry);
+                return;
             }
             entries.push_back(MapEntry{std::move(key), std::move(entry)});
+            index.add(entries);
         });
         return entries;
     }

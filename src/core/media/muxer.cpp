@@ -80,8 +80,12 @@ MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary)
     ZelvaronixDB &database = host.database();
     const QString video_gid = text(video_finder_dictionary, u"video_gid"_s);
     const QString audio_gid = text(video_finder_dictionary, u"audio_gid"_s);
-    const QString video_path = text(database.searchGidInAddLinkTable(video_gid).value_or(Record()), u"download_path"_s);
-    const QString audio_path = text(database.searchGidInAddLinkTable(audio_gid).value_or(Record()), u"download_path"_s);
+    const auto folder = [&database](const QString &gid) {
+        return text(database.searchGidInAddLinkTable(gid, ZelvaronixDB::Passwords::Left).value_or(Record()),
+                    u"download_path"_s);
+    };
+    const QString video_path = folder(video_gid);
+    const QString audio_path = folder(audio_gid);
     QString final_folder = text(video_finder_dictionary, u"download_path"_s);
 
     const qint64 expected = partSize(database, video_gid, video_path) + partSize(database, audio_gid, audio_path);

@@ -128,7 +128,8 @@ void VideoFinder::runJob()
         if (!temp.returnCategory(jobShutdownRow(video_gid_)))
             temp.insertInQueueTable(jobShutdownRow(video_gid_));
         // The audio part starts after the video part, never at a time of its own.
-        const std::optional<Record> video_record = database.searchGidInAddLinkTable(video_gid_);
+        const std::optional<Record> video_record =
+            database.searchGidInAddLinkTable(video_gid_, ZelvaronixDB::Passwords::Left);
         if (!video_completed_ && video_record && field(*video_record, u"start_time"_s))
             database.setDefaultGidInAddlinkTable(audio_gid_, true);
     }
@@ -171,7 +172,8 @@ bool VideoFinder::waitForPartFiles(QString &missing)
     // then its file; a path that is neither is a file that has gone.
     enum class State { Ready, Pending, Gone };
     auto partState = [&](const QString &gid) {
-        const QString path = text(database.searchGidInAddLinkTable(gid).value_or(Record()), u"download_path"_s);
+        const QString path = text(
+            database.searchGidInAddLinkTable(gid, ZelvaronixDB::Passwords::Left).value_or(Record()), u"download_path"_s);
         const QFileInfo info(path);
         if (!path.isEmpty() && info.isFile())
             return State::Ready;

@@ -272,7 +272,7 @@ void Ytdp_Download::close()
     if (status() == DownloadStatus::Complete) {
         refreshFromRow();  // the name yt-dlp reported last
         try {
-            if (host_.database().searchGidInAddLinkTable(gid_))
+            if (host_.database().hasAddLinkRecord(gid_))
                 host_.database().updateAddLinkTable({Record{{u"gid"_s, gid_}, {u"download_path"_s, filePath()}}});
         } catch (const std::exception &e) {
             sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");

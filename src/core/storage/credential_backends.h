@@ -44,8 +44,9 @@ public:
 
 private:
     QByteArray key(bool create);
-    // The entries of the password file; a damaged file is set aside and
-    // read as empty. The caller holds the folder lock.
+    // The entries of the password file; a missing file is empty, a damaged
+    // one is set aside and read as empty, one that cannot be read throws.
+    // The caller holds the folder lock.
     QJsonObject readEntries();
     void setDamagedFileAside();
     void writeEntries(const QJsonObject &entries) const;

@@ -4,7 +4,8 @@
 // gid and field to base64(nonce + ciphertext). Both are created readable and
 // writable by their owner only and replaced whole, never rewritten in place.
 // A password file that cannot be parsed any more is renamed aside, never
-// written over.
+// written over. One that cannot be opened or read (permissions, I/O, no free
+// descriptor) is an error: nothing is stored and the file stays as it is.
 
 #include "storage/credential_backends.h"
 #include "storage/data_base.h"
@@ -20,6 +21,10 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -74,6 +79,48 @@ void writePrivateFile(const QString &path, const QByteArray &bytes)
 #endif
 }
 
+// The whole of `path`, or no value when there is no such file. Any other
+// failure to open or read it is an error: a file that cannot be read is not
+// an empty one, and reading it as empty would lose what it holds at the
+// next write.
+std::optional<QByteArray> readExistingFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw DatabaseError("credential file: cannot open " + path.toStdString() + ": " + std::strerror(errno));
+    }
+    QByteArray bytes;
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            throw DatabaseError("credential file: cannot read " + path.toStdString() + ": " + std::strerror(error));
+        }
+    }
+    ::close(fd);
+    return bytes;
+#else
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError("credential file: cannot open " + path.toStdString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DatabaseError("credential file: cannot read " + path.toStdString());
+    return bytes;
+#endif
+}
+
 class FolderLock {
 public:
     explicit FolderLock(const QString &folder) : lock_(QDir(folder).filePath(u"credentials.lock"_s))
@@ -109,17 +156,17 @@ QByteArray CredentialStore::FileBackend::key(bool create)
     if (!key_.isEmpty())
         return key_;
     ensureSodium();
-    QFile file(keyPath());
-    if (file.exists()) {
+    if (QFileInfo::exists(keyPath())) {
         // Made by an older version, perhaps under a looser umask.
         narrowPrivateFile(keyPath());
         narrowPrivateFile(dataPath());
     }
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (bytes.size() != kKeyBytes)
+    // Only a key that does not exist is made anew: one that cannot be read
+    // now still seals every stored password.
+    if (const std::optional<QByteArray> bytes = readExistingFile(keyPath())) {
+        if (bytes->size() != kKeyBytes)
             throw DatabaseError("credential file: the key file is damaged");
-        key_ = bytes;
+        key_ = *bytes;
         return key_;
     }
     if (!create)
@@ -133,12 +180,12 @@ QByteArray CredentialStore::FileBackend::key(bool create)
 
 QJsonObject CredentialStore::FileBackend::readEntries()
 {
-    QFile file(dataPath());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readExistingFile(dataPath());
+    if (!bytes)
         return {};
+    // Only a complete read that does not parse is damage.
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error == QJsonParseError::NoError && document.isObject())
         return document.object();
     setDamagedFileAside();

@@ -51,19 +51,25 @@ bool CredentialStore::useSecretService()
 {
     if (requested_ != Backend::Automatic)
         return requested_ == Backend::SecretService;
-    if (!secret_service_answers_) {
-        secret_service_answers_ = secret_service_->answers();
-        if (!*secret_service_answers_)
-            sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
-    }
-    return *secret_service_answers_;
+    // A service that answered stays in use; one that did not is asked
+    // again next time (at login it may start after the program).
+    if (secret_service_answers_)
+        return true;
+    const bool answers = secret_service_->answers();
+    secret_service_answers_ = answers;
+    if (!answers && !absence_logged_.exchange(true))
+        sendToLog(u"No secret service answers; passwords are kept encrypted in the configuration folder"_s);
+    return answers;
 }
 
 CredentialStore::Backend CredentialStore::activeBackend()
 {
-    std::lock_guard lock(mutex_);
     return useSecretService() ? Backend::SecretService : Backend::EncryptedFile;
 }
+
+// The secret service is called without a lock of ours: a keyring that waits
+// for its user to unlock it holds up only the calls that wait for it. The
+// file is used under file_mutex_.
 
 void CredentialStore::store(const QString &gid, const QString &field, const QString &secret)
 {
@@ -71,12 +77,13 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
         remove(gid, field);
         return;
     }
-    std::lock_guard lock(mutex_);
     if (useSecretService()) {
         try {
             secret_service_->store(gid, field, secret);
-            if (requested_ == Backend::Automatic)
+            if (requested_ == Backend::Automatic) {
+                const std::lock_guard lock(file_mutex_);
                 file_->clear(gid, field);  // an older copy kept while the service was away
+            }
             return;
         } catch (const DatabaseError &) {
             if (requested_ == Backend::SecretService)
@@ -86,12 +93,30 @@ void CredentialStore::store(const QString &gid, const QString &field, const QStr
                       u"ERROR");
         }
     }
-    file_->store(gid, field, secret);
+    {
+        const std::lock_guard lock(file_mutex_);
+        file_->store(gid, field, secret);
+    }
+    if (requested_ == Backend::Automatic && secret_service_answers_) {
+        // An older value in the keyring must not come back.
+        try {
+            secret_service_->clear(gid, field);
+        } catch (const DatabaseError &) {
+            sendToLog(u"An older password could not be removed from the secret service - GID: "_s + gid, u"ERROR");
+        }
+    }
 }
 
 std::optional<QString> CredentialStore::lookup(const QString &gid, const QString &field)
 {
-    std::lock_guard lock(mutex_);
+    // An automatic store keeps a value in the file only when the service
+    // could not take it, and removes it from there once the service does:
+    // a value in the file is the newer one.
+    if (requested_ == Backend::Automatic) {
+        const std::lock_guard lock(file_mutex_);
+        if (std::optional<QString> secret = file_->lookup(gid, field))
+            return secret;
+    }
     if (useSecretService()) {
         try {
             if (std::optional<QString> secret = secret_service_->lookup(gid, field))
@@ -101,8 +126,9 @@ std::optional<QString> CredentialStore::lookup(const QString &gid, const QString
                 throw;
         }
     }
-    if (requested_ == Backend::SecretService)
+    if (requested_ != Backend::EncryptedFile)
         return std::nullopt;
+    const std::lock_guard lock(file_mutex_);
     return file_->lookup(gid, field);
 }
 
@@ -110,11 +136,12 @@ void CredentialStore::remove(const QString &gid, const QString &field)
 {
     if (gid.isEmpty())
         return;  // an empty gid would match every entry
-    std::lock_guard lock(mutex_);
     if (useSecretService())
         secret_service_->clear(gid, field);
-    if (requested_ != Backend::SecretService)
+    if (requested_ != Backend::SecretService) {
+        const std::lock_guard lock(file_mutex_);
         file_->clear(gid, field);
+    }
 }
 
 void CredentialStore::removeGid(const QString &gid)
@@ -124,11 +151,12 @@ void CredentialStore::removeGid(const QString &gid)
 
 void CredentialStore::removeAll()
 {
-    std::lock_guard lock(mutex_);
     if (useSecretService())
         secret_service_->clear(QString(), QString());
-    if (requested_ != Backend::SecretService)
+    if (requested_ != Backend::SecretService) {
+        const std::lock_guard lock(file_mutex_);
         file_->clear();
+    }
 }
 
 QString CredentialStore::secretsFilePath() const

@@ -8,22 +8,28 @@
 //   EncryptedFile  a file in the configuration folder, each value encrypted
 //                  (XChaCha20-Poly1305) with a random per-user key kept in a
 //                  second file; both files are readable by their owner only.
-// Automatic uses the secret service when one answers at the first use and
-// the encrypted file otherwise (also for a value the service refuses to keep).
+// Automatic uses the secret service whenever one answers (a service that did
+// not answer is asked again at the next call) and the encrypted file
+// otherwise, also for a value the service refuses to keep; a value kept in
+// the file is removed from the service and the other way round, and lookups
+// read the file first, then the service.
 // The environment variable ZDM_CREDENTIAL_BACKEND ("secret-service", "file"
 // or "auto"), read once, chooses the backend of defaultStore().
 //
-// A password file that can no longer be read is set aside (renamed with
+// A password file that no longer parses is set aside (renamed with
 // ".damaged-" and a time stamp), one "ERROR" line is logged, and the store
-// goes on empty: only the passwords that file held are lost.
+// goes on empty: only the passwords that file held are lost. A file that
+// cannot be opened or read is left alone and the call fails.
 //
 // Secrets are never logged and never appear in error messages. All members
 // are safe to call from several threads; a call may wait a long time (a
 // locked keyring asks its user to unlock it), so callers do not hold locks
-// that others need. Failures throw zdm::DatabaseError.
+// that others need, and the store holds none of its own while it waits for
+// the secret service. Failures throw zdm::DatabaseError.
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,7 +41,7 @@ namespace zdm {
 class CredentialBackend {
 public:
     virtual ~CredentialBackend() = default;
-    // True when the service answers (an automatic store asks once).
+    // True when the service answers (an automatic store asks until it does).
     virtual bool answers() = 0;
     virtual void store(const QString &gid, const QString &field, const QString &secret) = 0;
     virtual std::optional<QString> lookup(const QString &gid, const QString &field) = 0;
@@ -64,7 +70,7 @@ public:
     static std::shared_ptr<CredentialStore> defaultStore();
 
     // The backend in use: SecretService or EncryptedFile (an automatic store
-    // decides at its first use).
+    // asks the service again until it answers).
     Backend activeBackend();
 
     // Keeps `secret` under (gid, field); an empty secret removes the entry.
@@ -85,9 +91,11 @@ private:
     class FileBackend;
     bool useSecretService();
 
-    std::mutex mutex_;
+    // Held around the file's use only, never around a secret service call.
+    std::mutex file_mutex_;
     Backend requested_;
-    std::optional<bool> secret_service_answers_;
+    std::atomic<bool> secret_service_answers_{false};
+    std::atomic<bool> absence_logged_{false};
     std::unique_ptr<CredentialBackend> secret_service_;
     std::unique_ptr<FileBackend> file_;
 };

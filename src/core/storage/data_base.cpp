@@ -34,7 +34,7 @@ const char *const kSchema[] = {
     "ID INTEGER PRIMARY KEY, gid TEXT, out TEXT, start_time TEXT, end_time TEXT, link TEXT, ip TEXT, "
     "port TEXT, proxy_user TEXT, proxy_passwd TEXT, download_user TEXT, download_passwd TEXT, "
     "connections TEXT, limit_value TEXT, download_path TEXT, referer TEXT, load_cookies TEXT, "
-    "user_agent TEXT, header TEXT, after_download TEXT, proxy_type TEXT, "
+    "user_agent TEXT, header TEXT, after_download TEXT, proxy_type TEXT, secrets TEXT, "
     "FOREIGN KEY(gid) REFERENCES download_db_table(gid) ON UPDATE CASCADE ON DELETE CASCADE)",
 
     "CREATE TABLE IF NOT EXISTS video_finder_db_table("
@@ -139,6 +139,21 @@ ZelvaronixDB::ZelvaronixDB(const QString &file_path, std::shared_ptr<CredentialS
         path = QDir(folder).filePath(QString::fromLatin1(kDataBaseFileName));
     }
     conn_ = std::make_unique<detail::Connection>(path, detail::Connection::Journal::WriteAhead);
+    // Request tables made before the column "secrets" existed get it: an
+    // empty one means "not known", and both passwords are looked up.
+    conn_->run([](SQLite::Database &db) {
+        if (!db.tableExists("addlink_db_table"))
+            return;
+        detail::WriteTransaction transaction(db);
+        SQLite::Statement columns(db, "PRAGMA table_info(addlink_db_table)");
+        while (columns.executeStep()) {
+            if (detail::columnText(columns.getColumn(1)) == u"secrets")
+                return;
+        }
+        columns.reset();
+        db.exec("ALTER TABLE addlink_db_table ADD COLUMN secrets TEXT");
+        transaction.commit();
+    });
 }
 
 ZelvaronixDB::~ZelvaronixDB() = default;
@@ -149,8 +164,13 @@ void ZelvaronixDB::createTables()
 {
     conn_->run([](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
+        // A file without any table is new; one with tables of ours was made
+        // by some version, perhaps one that did not stamp.
+        const bool fresh = db.execAndGet("SELECT count(*) FROM sqlite_master WHERE type = 'table'").getInt() == 0;
         for (const char *statement : kSchema)
             db.exec(statement);
+        if (fresh)
+            detail::raiseSchemaVersion(db, kCurrentSchema);
         if (!detail::readGidList(db, QString::fromLatin1(kAllDownloads))) {
             insertFixedCategory(db, QString::fromLatin1(kAllDownloads));
             insertFixedCategory(db, QString::fromLatin1(kSingleDownloads));
@@ -159,6 +179,16 @@ void ZelvaronixDB::createTables()
             insertFixedCategory(db, QString::fromLatin1(kScheduledDownloads));
         transaction.commit();
     });
+}
+
+int ZelvaronixDB::schemaVersion()
+{
+    return conn_->run([](SQLite::Database &db) { return detail::schemaVersion(db); });
+}
+
+void ZelvaronixDB::setSchemaVersion(int version)
+{
+    conn_->run([version](SQLite::Database &db) { db.exec("PRAGMA user_version = " + std::to_string(version)); });
 }
 
 void ZelvaronixDB::closeConnections()
@@ -258,6 +288,17 @@ void removeFromGidList(SQLite::Database &db, const QString &category, const QStr
     }
     if (list->size() != before)
         writeGidList(db, category, *list);
+}
+
+int schemaVersion(SQLite::Database &db)
+{
+    return db.execAndGet("PRAGMA user_version").getInt();
+}
+
+void raiseSchemaVersion(SQLite::Database &db, int version)
+{
+    if (schemaVersion(db) < version)
+        db.exec("PRAGMA user_version = " + std::to_string(version));
 }
 
 QString requiredKey(const Record &record, const QString &key, const char *operation)

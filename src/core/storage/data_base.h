@@ -129,6 +129,16 @@ inline constexpr const char *kScratchFolderName = "zelvaronix_tmp";
 inline constexpr const char *kPluginReadyMarker = "zelvaronix-plugin-ready";
 inline constexpr const char *kShowWindowMarker = "show-window";
 
+// The schema stamp a database carries in "PRAGMA user_version": the last
+// upgrade it has been through. A database made by a version that did not
+// stamp carries 0; a new one gets kCurrentSchema when its tables are made.
+inline constexpr int kSchemaUnstamped = 0;
+inline constexpr int kSchemaUnitNames = 1;        // correctDataBase
+inline constexpr int kSchemaProxyType = 2;        // correctDataBaseForVersion410
+inline constexpr int kSchemaUnfinishedFolder = 3; // correctDataBaseForVersion411
+inline constexpr int kSchemaPasswordsMoved = 4;   // movePasswordsToCredentialStore
+inline constexpr int kCurrentSchema = kSchemaPasswordsMoved;
+
 inline constexpr const char *kAllDownloads = "All Downloads";
 inline constexpr const char *kSingleDownloads = "Single Downloads";
 inline constexpr const char *kScheduledDownloads = "Scheduled Downloads";
@@ -157,7 +167,13 @@ public:
     ZelvaronixDB &operator=(const ZelvaronixDB &) = delete;
 
     // Lifecycle
+    // Creates what is missing; a database that had no tables before is
+    // stamped kCurrentSchema.
     void createTables();
+    // The stamp of "PRAGMA user_version"; setting it marks what the rows
+    // have been through (the importer of the oldest files lowers it).
+    int schemaVersion();
+    void setSchemaVersion(int version);
     void closeConnections();
 
     // Inserting
@@ -168,6 +184,10 @@ public:
     // after_download is written empty; the two passwords go to the credential
     // store and their columns stay empty.
     void insertInAddLinkTable(const RecordList &list_);
+    // New downloads whole: their rows, their places in the lists and their
+    // request records in one transaction, then their passwords. When a
+    // password cannot be kept, nothing of them is left behind.
+    void insertNewDownloads(const RecordList &rows, const RecordList &requests);
     void insertInVideoFinderTable(const RecordList &list_);
     void insertInVideoFinderTable2(const Record &dict_);
 
@@ -175,8 +195,14 @@ public:
     std::optional<Record> searchGidInDownloadTable(const QString &gid);
     GidRecordMap returnItemsInDownloadTable(const std::optional<QString> &category = std::nullopt);
     // All twenty fields; the passwords come from the credential store (or
-    // from the column, where an older version left them there).
-    std::optional<Record> searchGidInAddLinkTable(const QString &gid);
+    // from the column, where an older version left them there), which is
+    // asked only for the ones the row records as kept there. With
+    // Passwords::Left the store is not asked at all (callers that need only
+    // the folder or the link).
+    enum class Passwords { Included, Left };
+    std::optional<Record> searchGidInAddLinkTable(const QString &gid, Passwords passwords = Passwords::Included);
+    // Whether `gid` has a request record; never asks the credential store.
+    bool hasAddLinkRecord(const QString &gid);
     bool searchLinkInAddLinkTable(const QString &link);
     std::optional<Record> searchGidInVideoFinderTable(const QString &gid);
     std::optional<Record> searchGidInVideoFinderTable2(const QString &gid);
@@ -206,12 +232,17 @@ public:
     void deleteCategory(const QString &category);
     void resetDataBase();
 
-    // Upgrading databases made by older versions
+    // Upgrading databases made by older versions. Each one raises the stamp
+    // to its own level in the transaction that does its work.
     void correctDataBase();
     void correctDataBaseForVersion410();
     void correctDataBaseForVersion411();
     // Moves passwords that an older version left in the request records into
-    // the credential store and empties their columns. Returns how many moved.
+    // the credential store: each is stored first, and only the columns whose
+    // value is then safely kept are emptied. The file is then rewritten
+    // (secure_delete, a checkpoint and VACUUM) so that the old values leave
+    // its bytes. Returns how many moved; throws, with every column still
+    // holding its value, when the store refuses one.
     int movePasswordsToCredentialStore();
 
     // The credential store that keeps this database's passwords.
@@ -256,6 +287,10 @@ public:
     void updateSingleTable(const Record &dict_);
     // Partial update of "shutdown" of the row of record["category"].
     void updateQueueTable(const Record &dict_);
+    // Sets "shutdown" of the row of `gid` (of the queue table's row of
+    // `category` when one is given) to `value` only while it has no value:
+    // a value written meanwhile stays. The test and the write are one step.
+    void setShutdownIfUnset(const QString &gid, const QString &category, const QString &value);
     // {"shutdown", "status"}; shutdown has no value when empty.
     std::optional<Record> returnGid(const QString &gid);
     // {"shutdown"}; no value when empty.

@@ -24,6 +24,39 @@ QString selectDownloads(const QString &where)
 
 }  // namespace
 
+namespace detail {
+
+void insertDownloadRows(SQLite::Database &db, const RecordList &list_)
+{
+    const QStringList &names = downloadTableFields();
+    SQLite::Statement insert(db, utf8(u"INSERT INTO download_db_table ("_s + joinedColumns(names) + u") VALUES ("_s +
+                                      placeholders(names.size()) + u")"_s));
+    // New gids per category, in list order; categories in order of first use.
+    QStringList categories;
+    QHash<QString, QStringList> added;
+    QStringList all;
+    for (const Record &record : list_) {
+        for (int i = 0; i < names.size(); ++i)
+            bindValue(insert, i + 1, record.value(names.at(i)));
+        insert.exec();
+        insert.reset();
+        const QString gid = **record.constFind(u"gid"_s);
+        const QString category = **record.constFind(u"category"_s);
+        if (!added.contains(category))
+            categories << category;
+        added[category] << gid;
+        all << gid;
+    }
+    const QString all_downloads = QString::fromLatin1(kAllDownloads);
+    appendToGidList(db, all_downloads, all);
+    for (const QString &category : std::as_const(categories)) {
+        if (category != all_downloads)
+            appendToGidList(db, category, added.value(category));
+    }
+}
+
+}  // namespace detail
+
 void ZelvaronixDB::insertInDownloadTable(const RecordList &list_)
 {
     for (const Record &record : list_) {
@@ -32,32 +65,43 @@ void ZelvaronixDB::insertInDownloadTable(const RecordList &list_)
     }
     conn_->run([&](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
-        const QStringList &names = downloadTableFields();
-        SQLite::Statement insert(db, detail::utf8(u"INSERT INTO download_db_table ("_s + detail::joinedColumns(names) +
-                                                  u") VALUES ("_s + detail::placeholders(names.size()) + u")"_s));
-        // New gids per category, in list order; categories in order of first use.
-        QStringList categories;
-        QHash<QString, QStringList> added;
-        QStringList all;
-        for (const Record &record : list_) {
-            for (int i = 0; i < names.size(); ++i)
-                detail::bindValue(insert, i + 1, record.value(names.at(i)));
-            insert.exec();
-            insert.reset();
-            const QString gid = **record.constFind(u"gid"_s);
-            const QString category = **record.constFind(u"category"_s);
-            if (!added.contains(category))
-                categories << category;
-            added[category] << gid;
-            all << gid;
-        }
-        const QString all_downloads = QString::fromLatin1(kAllDownloads);
-        detail::appendToGidList(db, all_downloads, all);
-        for (const QString &category : std::as_const(categories)) {
-            if (category != all_downloads)
-                detail::appendToGidList(db, category, added.value(category));
-        }
+        detail::insertDownloadRows(db, list_);
         transaction.commit();
+    });
+}
+
+void ZelvaronixDB::insertNewDownloads(const RecordList &rows, const RecordList &requests)
+{
+    QList<detail::PasswordChange> passwords;
+    for (const Record &record : rows) {
+        detail::requiredKey(record, u"gid"_s, "insertNewDownloads");
+        detail::requiredKey(record, u"category"_s, "insertNewDownloads");
+    }
+    for (const Record &record : requests) {
+        detail::requiredKey(record, u"gid"_s, "insertNewDownloads");
+        passwords << detail::passwordChanges(record, true);
+    }
+    std::unique_lock order(passwords_mutex_, std::defer_lock);
+    if (!passwords.isEmpty())
+        order.lock();
+    conn_->run([&](SQLite::Database &db) {
+        detail::WriteTransaction transaction(db);
+        detail::insertDownloadRows(db, rows);
+        detail::insertAddLinkRows(db, requests);
+        transaction.commit();
+    });
+    // A password that cannot be kept takes the whole download back: its row
+    // (the request record follows by cascade) and its place in the lists.
+    keepPasswords(passwords, [&](SQLite::Database &db) {
+        SQLite::Statement remove(db, "DELETE FROM download_db_table WHERE gid = ?");
+        for (const Record &record : rows) {
+            const QString gid = **record.constFind(u"gid"_s);
+            detail::bindText(remove, 1, gid);
+            remove.exec();
+            remove.reset();
+            detail::removeFromGidList(db, QString::fromLatin1(kAllDownloads), {gid});
+            detail::removeFromGidList(db, **record.constFind(u"category"_s), {gid});
+        }
     });
 }
 

@@ -40,6 +40,17 @@ void appendToGidList(SQLite::Database &db, const QString &category, const QStrin
 // skipped.
 void removeFromGidList(SQLite::Database &db, const QString &category, const QStringList &gids);
 
+// The schema stamp, and raising it to `version` (never lowering it), inside
+// the caller's transaction.
+int schemaVersion(SQLite::Database &db);
+void raiseSchemaVersion(SQLite::Database &db, int version);
+
+// Inserts download rows (every gid appended to its category's list and to
+// "All Downloads"), and request records (passwords and after_download left
+// empty; returns their IDs), inside the caller's transaction.
+void insertDownloadRows(SQLite::Database &db, const RecordList &list_);
+QList<qint64> insertAddLinkRows(SQLite::Database &db, const RecordList &list_);
+
 // The text of `key`, which must be present with a value.
 QString requiredKey(const Record &record, const QString &key, const char *operation);
 

@@ -106,6 +106,7 @@ void ZelvaronixDB::correctDataBase()
         for (int i = 0; i < 6; ++i)
             update.bind(i + 1, units[i]);
         update.exec();
+        detail::raiseSchemaVersion(db, kSchemaUnitNames);
         transaction.commit();
     });
 }
@@ -114,16 +115,20 @@ void ZelvaronixDB::correctDataBaseForVersion410()
 {
     conn_->run([](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
-        SQLite::Statement columns(db, "PRAGMA table_info(addlink_db_table)");
-        while (columns.executeStep()) {
-            if (detail::columnText(columns.getColumn(1)) == u"proxy_type")
-                return;  // already there; the transaction rolls back untouched
+        bool present = false;
+        {
+            SQLite::Statement columns(db, "PRAGMA table_info(addlink_db_table)");
+            while (!present && columns.executeStep())
+                present = detail::columnText(columns.getColumn(1)) == u"proxy_type";
         }
-        columns.reset();
-        db.exec("ALTER TABLE addlink_db_table ADD COLUMN proxy_type");
-        SQLite::Statement update(db, "UPDATE addlink_db_table SET proxy_type = ? WHERE ip IS NOT NULL AND ip <> ''");
-        update.bind(1, "http");
-        update.exec();
+        if (!present) {
+            db.exec("ALTER TABLE addlink_db_table ADD COLUMN proxy_type");
+            SQLite::Statement update(db,
+                                     "UPDATE addlink_db_table SET proxy_type = ? WHERE ip IS NOT NULL AND ip <> ''");
+            update.bind(1, "http");
+            update.exec();
+        }
+        detail::raiseSchemaVersion(db, kSchemaProxyType);
         transaction.commit();
     });
 }
@@ -154,6 +159,7 @@ void ZelvaronixDB::correctDataBaseForVersion411()
             update.exec();
             update.reset();
         }
+        detail::raiseSchemaVersion(db, kSchemaUnfinishedFolder);
         transaction.commit();
     });
 }

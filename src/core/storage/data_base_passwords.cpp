@@ -95,32 +95,56 @@ void ZelvaronixDB::keepPasswords(const QList<detail::PasswordChange> &changes,
 int ZelvaronixDB::movePasswordsToCredentialStore()
 {
     const std::lock_guard order(passwords_mutex_);
-    QList<detail::PasswordChange> changes;
-    QList<detail::ColumnChange> undo;
+    struct Found {
+        qint64 id;
+        detail::PasswordChange change;
+    };
+    QList<Found> found;
     conn_->run([&](SQLite::Database &db) {
-        detail::WriteTransaction transaction(db);
         for (const QString &field : detail::secretFields()) {
             SQLite::Statement select(db, detail::utf8(u"SELECT ID, gid, "_s + field + u" FROM addlink_db_table WHERE "_s +
                                                       field + u" <> '' AND gid IS NOT NULL ORDER BY ID"_s));
-            SQLite::Statement clear(db,
-                                    detail::utf8(u"UPDATE addlink_db_table SET "_s + field + u" = NULL WHERE ID = ?"_s));
-            QList<qint64> ids;
-            while (select.executeStep()) {
-                const QString secret = detail::columnText(select.getColumn(2));
-                ids << select.getColumn(0).getInt64();
-                changes.append({detail::columnText(select.getColumn(1)), field, secret});
-                undo.append({ids.last(), field, secret, std::nullopt});
-            }
-            for (const qint64 id : std::as_const(ids)) {
-                clear.bind(1, static_cast<int64_t>(id));
-                clear.exec();
-                clear.reset();
-            }
+            while (select.executeStep())
+                found.append({select.getColumn(0).getInt64(),
+                              {detail::columnText(select.getColumn(1)), field, detail::columnText(select.getColumn(2))}});
         }
-        transaction.commit();
     });
-    keepPasswords(changes, [&](SQLite::Database &db) { detail::undoColumnChanges(db, undo); });
-    return static_cast<int>(changes.size());
+    // Stored first: when the store refuses one, those already stored are
+    // taken back and every column still holds its value.
+    QList<detail::PasswordChange> changes;
+    for (const Found &entry : std::as_const(found))
+        changes.append(entry.change);
+    detail::applyPasswordChanges(*credentials_, changes);
+
+    conn_->run([&](SQLite::Database &db) {
+        // Pages freed from now on are overwritten with zeros.
+        db.exec("PRAGMA secure_delete = ON");
+        {
+            detail::WriteTransaction transaction(db);
+            for (const Found &entry : std::as_const(found)) {
+                // A column changed meanwhile keeps its new value. The row's
+                // note of which passwords the store holds is cleared: both
+                // are looked up from now on.
+                SQLite::Statement clear(db, detail::utf8(u"UPDATE addlink_db_table SET "_s + entry.change.field +
+                                                         u" = NULL, secrets = NULL WHERE ID = ? AND "_s +
+                                                         entry.change.field + u" = ?"_s));
+                clear.bind(1, static_cast<int64_t>(entry.id));
+                detail::bindText(clear, 2, entry.change.secret);
+                clear.exec();
+            }
+            detail::raiseSchemaVersion(db, kSchemaPasswordsMoved);
+            transaction.commit();
+        }
+        if (found.isEmpty())
+            return;
+        // The old values may still sit in the log, in free pages and in
+        // pages that only moved: write everything back into the main file,
+        // rebuild it, and empty the log again.
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        db.exec("VACUUM");
+        db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    });
+    return static_cast<int>(found.size());
 }
 
 void ZelvaronixDB::forgetPasswords(const QStringList &gids)

@@ -80,6 +80,20 @@ void TempDB::updateQueueTable(const Record &dict_)
     });
 }
 
+void TempDB::setShutdownIfUnset(const QString &gid, const QString &category, const QString &value)
+{
+    conn_->run([&](SQLite::Database &db) {
+        SQLite::Statement update(db, category.isEmpty()
+                                         ? "UPDATE single_db_table SET shutdown = ? "
+                                           "WHERE gid = ? AND coalesce(shutdown, '') = ''"
+                                         : "UPDATE queue_db_table SET shutdown = ? "
+                                           "WHERE category = ? AND coalesce(shutdown, '') = ''");
+        detail::bindText(update, 1, value);
+        detail::bindText(update, 2, category.isEmpty() ? gid : category);
+        update.exec();
+    });
+}
+
 std::optional<Record> TempDB::returnGid(const QString &gid)
 {
     return conn_->run([&](SQLite::Database &db) -> std::optional<Record> {

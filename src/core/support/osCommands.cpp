@@ -8,10 +8,16 @@
 #include <QProcess>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
@@ -91,41 +97,157 @@ QString findMountPoint(const QString &path)
 #endif
 }
 
+namespace {
+
+enum class Placed { Yes, Taken, OtherFileSystem, Failed };
+
+#if defined(Q_OS_UNIX)
+// Gives `from` the name `to` unless something already has that name; the
+// test and the rename are one step, so a file that appears meanwhile is
+// never replaced.
+Placed placeWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+#if defined(Q_OS_LINUX) && defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Placed::Yes;
+    if (errno == EEXIST)
+        return Placed::Taken;
+    if (errno == EXDEV)
+        return Placed::OtherFileSystem;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
+        return Placed::Failed;
+#endif
+    // File systems without that rename: a second link, then the first goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Placed::Yes;
+    }
+    if (errno == EEXIST)
+        return Placed::Taken;
+    return errno == EXDEV ? Placed::OtherFileSystem : Placed::Failed;
+}
+
+bool writeAll(int fd, const char *data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Copies `from` to a new hidden file in `folder`, flushed to the disk;
+// returns its path, or an empty text when the copy failed (nothing is left).
+QByteArray copyBeside(const QByteArray &from, const QString &folder)
+{
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return {};
+    struct stat info {};
+    QByteArray temporary = QFile::encodeName(QDir(folder).filePath(u".zdm-XXXXXX.moving"_s));
+    const int out = ::fstat(in, &info) == 0 ? ::mkstemps(temporary.data(), 7) : -1;
+    if (out < 0) {
+        ::close(in);
+        return {};
+    }
+    bool ok = ::fchmod(out, info.st_mode & 07777) == 0;
+    char buffer[1 << 16];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = writeAll(out, buffer, n);
+    }
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return {};
+    }
+    return temporary;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+#endif
+
+}  // namespace
+
+QString moveFileToFreeName(const QString &old_file_path, const std::function<QString(int)> &candidate, int attempts)
+{
+    if (!QFileInfo(old_file_path).isFile() || attempts < 1)
+        return {};
+#if defined(Q_OS_UNIX)
+    const QByteArray from = QFile::encodeName(old_file_path);
+    int n = 0;
+    for (; n < attempts; ++n) {
+        const Placed placed = placeWithoutReplacing(from, QFile::encodeName(candidate(n)));
+        if (placed == Placed::Yes)
+            return candidate(n);
+        if (placed == Placed::OtherFileSystem)
+            break;
+        if (placed == Placed::Failed)
+            return {};
+    }
+    if (n == attempts)
+        return {};
+    // Another file system: a flushed copy beside the target takes the first
+    // free name, and only then does the source go.
+    const QString folder = QFileInfo(candidate(n)).absolutePath();
+    const QByteArray copy = copyBeside(from, folder);
+    if (copy.isEmpty())
+        return {};
+    for (; n < attempts; ++n) {
+        const Placed placed = placeWithoutReplacing(copy, QFile::encodeName(candidate(n)));
+        if (placed == Placed::Yes) {
+            syncFolder(folder);
+            ::unlink(from.constData());
+            return candidate(n);
+        }
+        if (placed != Placed::Taken)
+            break;
+    }
+    ::unlink(copy.constData());
+    return {};
+#else
+    // QFile::rename never replaces an existing file (it copies across
+    // volumes and removes the source only after a complete copy).
+    for (int n = 0; n < attempts; ++n) {
+        const QString target = candidate(n);
+        if (QFileInfo::exists(target))
+            continue;
+        if (QFile::rename(old_file_path, target))
+            return target;
+    }
+    return {};
+#endif
+}
+
 bool moveFile(const QString &old_file_path, const QString &new_path, MoveTarget new_path_type)
 {
-    if (!QFileInfo(old_file_path).isFile())
-        return false;
     QString target = new_path;
     if (new_path_type == MoveTarget::Folder) {
         if (!QFileInfo(new_path).isDir())
             return false;
         target = QDir(new_path).filePath(QFileInfo(old_file_path).fileName());
-        if (QFileInfo::exists(target))
-            return false;
     }
-    const fs::path from = toFsPath(old_file_path);
-    const fs::path to = toFsPath(target);
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return true;
-    if (ec != std::errc::cross_device_link)
-        return false;
-    // Another file system: copy to a temporary name beside the target, so
-    // that an interrupted copy never leaves a half file under the real name.
-    const fs::path partial = fs::path(to).concat(".moving");
-    if (!fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(partial, ec);
-        return false;
-    }
-    fs::rename(partial, to, ec);
-    if (ec) {
-        std::error_code ignore;
-        fs::remove(partial, ignore);
-        return false;
-    }
-    fs::remove(from, ec);
-    return true;
+    return !moveFileToFreeName(old_file_path, [&](int) { return target; }, 1).isEmpty();
 }
 
 QString findFileManager()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zdm::osCommands {
 
 inline const QString kOk = QStringLiteral("ok");
@@ -26,9 +28,19 @@ QString makeDirs(const QString &folder_path);
 // A missing path gives the mount point of its nearest existing parent.
 QString findMountPoint(const QString &path);
 // Folder: `new_path` is an existing folder that gets the file under its own
-// name (and must not hold one already). File: `new_path` is the full target,
-// an existing file there is replaced. Across file systems: copy, then delete.
+// name. File: `new_path` is the full target. Never replaces anything: a
+// target that exists, or appears while the file moves, gives false. Across
+// file systems: copy, flush, then delete the source.
 bool moveFile(const QString &old_file_path, const QString &new_path, MoveTarget new_path_type = MoveTarget::Folder);
+
+// Moves the file to candidate(0), or when something has that name to
+// candidate(1), and so on for `attempts` names, never replacing anything
+// (the test for a free name and the move are one step). Returns the path it
+// got, or an empty text when it could not move (the source then stays).
+// Across file systems the copy is flushed before the source is deleted, and
+// no half file ever has a candidate's name.
+QString moveFileToFreeName(const QString &old_file_path, const std::function<QString(int)> &candidate,
+                           int attempts);
 
 // The desktop-file name (lower case) of the application that opens folders,
 // or an empty text when the desktop does not say.

@@ -11,9 +11,11 @@
 #include "test_env.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -87,10 +89,15 @@ class ShutDown : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        stand_ins_.add(u"sudo"_s, u"cat > '"_s + stdinPath() + u"'"_s);
+        // A "sudo" of the user's own, first on PATH: it must never run.
+        stand_ins_.add(u"sudo"_s);
+        // The system's sudo, called by its path.
+        stand_ins_.add(u"system-sudo"_s, u"cat > '"_s + stdinPath() + u"'"_s);
     }
+    QString sudoPath() const { return stand_ins_.folder() + u"/system-sudo"_s; }
     QString stdinPath() const { return stand_ins_.folder() + u"/sudo.stdin"_s; }
-    QList<QStringList> sudoCalls() const { return stand_ins_.calls(u"sudo"_s); }
+    QList<QStringList> sudoCalls() const { return stand_ins_.calls(u"system-sudo"_s); }
+    QList<QStringList> pathSudoCalls() const { return stand_ins_.calls(u"sudo"_s); }
     static QByteArray allLogs()
     {
         const QDir config(determineConfigFolder());
@@ -123,11 +130,12 @@ TEST_P(ShutDownRows, WaitsForTheWorkThenRunsTheCommandAfter20Seconds)
     };
 
     // Callers run it on a thread of their own.
-    std::thread waiter([&] { shutDown(host_, row.gid, row.category, kPassword, waits.sleep()); });
+    std::thread waiter([&] { shutDown(host_, row.gid, row.category, kPassword, waits.sleep(), sudoPath()); });
     waiter.join();
 
     EXPECT_EQ(waits.asked, (QList<std::chrono::milliseconds>{5s, 5s, 20s}));
     EXPECT_EQ(sudoCalls(), (QList<QStringList>{{u"-S"_s, u"poweroff"_s}}));
+    EXPECT_TRUE(pathSudoCalls().isEmpty());
     EXPECT_EQ(readFile(stdinPath()), kPassword.toUtf8() + '\n');
     const QByteArray logs = allLogs();
     EXPECT_TRUE(logs.contains(" - initialization - INFO - Shutting down in 20 seconds\n"));
@@ -145,7 +153,7 @@ TEST_P(ShutDownRows, ACanceledRequestEndsWithinOnePollAndRunsNothing)
         return true;
     };
 
-    shutDown(host_, row.gid, row.category, kPassword, waits.sleep());
+    shutDown(host_, row.gid, row.category, kPassword, waits.sleep(), sudoPath());
 
     EXPECT_EQ(waits.asked, QList<std::chrono::milliseconds>{5s});
     EXPECT_TRUE(sudoCalls().isEmpty());
@@ -193,10 +201,59 @@ TEST_F(ShutDown, EndsWithoutShuttingDownWhenTheRequestCannotBeFollowed)
         c.prepare(host_.tempDatabase());
         Waits waits;
         waits.on_wait = c.on_wait;
-        shutDown(host_, row.gid, row.category, kPassword, waits.sleep());
+        shutDown(host_, row.gid, row.category, kPassword, waits.sleep(), sudoPath());
         EXPECT_EQ(waits.asked.size(), c.waits) << c.name;
         EXPECT_TRUE(sudoCalls().isEmpty()) << c.name;
     }
+}
+
+TEST_F(ShutDown, ACancelWrittenBeforeTheThreadStartsIsHonoured)
+{
+    const Row row{kGid, QString()};
+    TempDB &temp = host_.tempDatabase();
+    row.insert(temp);
+    requestShutdown(temp, row.gid, row.category);
+    EXPECT_EQ(row.shutdown(temp), u"wait"_s);
+    // Stop pressed before the waiting thread got going.
+    row.set(temp, u"canceled"_s);
+    Waits waits;
+
+    shutDown(host_, row.gid, row.category, kPassword, waits.sleep(), sudoPath());
+
+    EXPECT_EQ(row.shutdown(temp), u"canceled"_s);
+    EXPECT_TRUE(waits.asked.isEmpty());
+    EXPECT_TRUE(sudoCalls().isEmpty());
+
+    // A new request after the cancel is followed again.
+    requestShutdown(temp, row.gid, row.category);
+    waits.on_wait = [&](int, std::chrono::milliseconds) {
+        row.set(temp, u"shutdown"_s);
+        return true;
+    };
+    shutDown(host_, row.gid, row.category, kPassword, waits.sleep(), sudoPath());
+    EXPECT_EQ(sudoCalls().size(), 1);
+}
+
+TEST_F(ShutDown, QuittingDuringTheCountdownRunsNothing)
+{
+    const Row row{kGid, QString()};
+    TempDB &temp = host_.tempDatabase();
+    row.insert(temp);
+    row.set(temp, u"shutdown"_s);  // the work ended already
+    std::atomic<int> shutdown_notification{0};
+    EXPECT_TRUE(sleepUnlessLeaving(shutdown_notification)(1ms));
+
+    std::jthread quit([&] {
+        // Once the countdown has begun, the user quits.
+        waitUntil([&] { return allLogs().contains("Shutting down in 20 seconds"); }, 10000);
+        shutdown_notification = 1;
+    });
+    shutDown(host_, row.gid, row.category, kPassword, sleepUnlessLeaving(shutdown_notification), sudoPath());
+    quit.join();
+
+    EXPECT_EQ(shutdown_notification.load(), 1);
+    EXPECT_TRUE(sudoCalls().isEmpty());
+    EXPECT_TRUE(pathSudoCalls().isEmpty());
 }
 
 TEST_F(ShutDown, AClosedSessionTableIsLoggedAndRunsNothing)
@@ -205,7 +262,7 @@ TEST_F(ShutDown, AClosedSessionTableIsLoggedAndRunsNothing)
     host_.tempDatabase().closeConnections();
     Waits waits;
 
-    shutDown(host_, kGid, QString(), kPassword, waits.sleep());
+    shutDown(host_, kGid, QString(), kPassword, waits.sleep(), sudoPath());
 
     EXPECT_TRUE(sudoCalls().isEmpty());
     EXPECT_TRUE(waits.asked.isEmpty());
@@ -220,17 +277,23 @@ TEST(ShutdownCommand, ByOperatingSystem)
         bool takes_password;
     };
     const Case cases[] = {
-        {Os::LINUX, {u"sudo"_s, u"-S"_s, u"poweroff"_s}, true},
-        {Os::DARWIN, {u"sudo"_s, u"-S"_s, u"shutdown"_s, u"-h"_s, u"now"_s}, true},
-        {Os::FREEBSD, {u"sudo"_s, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true},
-        {Os::OPENBSD, {u"sudo"_s, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true},
+        {Os::LINUX, {u"/sbin/sudo"_s, u"-S"_s, u"poweroff"_s}, true},
+        {Os::DARWIN, {u"/sbin/sudo"_s, u"-S"_s, u"shutdown"_s, u"-h"_s, u"now"_s}, true},
+        {Os::FREEBSD, {u"/sbin/sudo"_s, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true},
+        {Os::OPENBSD, {u"/sbin/sudo"_s, u"-S"_s, u"shutdown"_s, u"-p"_s, u"now"_s}, true},
         {Os::WINDOWS, {u"shutdown"_s, u"-S"_s}, false},
     };
     for (const Case &c : cases) {
-        const ShutdownCommand command = shutdownCommand(c.os);
+        const ShutdownCommand command = shutdownCommand(c.os, u"/sbin/sudo"_s);
         EXPECT_EQ(command.arguments, c.arguments) << c.os.toStdString();
         EXPECT_EQ(command.takes_password, c.takes_password) << c.os.toStdString();
     }
+    // Never a name for PATH to resolve, whatever PATH holds.
+    StandInPath user_bin;
+    user_bin.add(u"sudo"_s);
+    EXPECT_TRUE(QFileInfo(defaultSudoPath()).isAbsolute());
+    EXPECT_FALSE(defaultSudoPath().startsWith(user_bin.folder()));
+    EXPECT_TRUE(QFileInfo(shutdownCommand(Os::LINUX).arguments.first()).isAbsolute());
 }
 
 }  // namespace

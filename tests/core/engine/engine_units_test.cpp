@@ -14,8 +14,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <barrier>
+#include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace zdm;
@@ -226,6 +231,39 @@ TEST(Completion, FreeNamesAndMoves)
     const QString errors = QString::fromUtf8(
         test::readFile(test::testHome() + u"/.config/zelvaronix_download_manager/errors_log_file.log"_s));
     EXPECT_TRUE(errors.contains(u"Zelvaronix can not move file - GID: fedcba9876543210"_s));
+}
+
+// Two downloads of one name finish at once: each picks the same free name,
+// and neither file may be lost.
+TEST(Completion, TwoFinishedFilesOfOneNameBothSurvive)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const QString base = test::makeScratchDir(u"same-name"_s);
+        const QString target = base + u"/Compressed"_s;
+        QDir().mkpath(target);
+        QStringList results(2);
+        std::barrier start(2);
+        std::vector<std::jthread> finishing;
+        for (int i = 0; i < 2; ++i) {
+            QDir().mkpath(base + u"/part"_s + QString::number(i));
+            const QString file = test::writeFile(base + u"/part"_s + QString::number(i) + u"/a.zip"_s,
+                                                 "content " + QByteArray::number(i));
+            finishing.emplace_back([&, i, file] {
+                const CompletionContext context{u"000000000000000"_s + QString::number(i), file, u"a.zip"_s, 9,
+                                                nullptr};
+                start.arrive_and_wait();
+                results[i] = downloadCompleteAction(context, target);
+            });
+        }
+        finishing.clear();
+        EXPECT_NE(results[0], results[1]);
+        EXPECT_EQ(QSet<QString>(results.begin(), results.end()),
+                  (QSet<QString>{target + u"/a.zip"_s, target + u"/a_1.zip"_s}));
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(test::readFile(results[i]), "content " + QByteArray::number(i));
+        }
+    }
 }
 
 TEST(Completion, TooLittleSpaceKeepsTheFileAndNotifies)

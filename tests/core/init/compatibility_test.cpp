@@ -4,6 +4,8 @@
 #include "old_data.h"
 #include "storage/credential_store.h"
 #include "storage/data_base.h"
+#include "support/logger.h"
+#include "support/useful_tools.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -145,29 +147,43 @@ TEST(Compatibility, ReadListGivesTheThirteenItems)
 struct Damage {
     const char *name;
     std::function<void(const OldFolder &)> apply;
-    const char *reason;  // part of the failure text
+    const char *reason;       // part of the logged failure
+    const char *kept;         // the downloads imported, by letter, in list order
 };
 
 class DamagedOldData : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedOldData, FailsBeforeWritingAnything)
+QString gidOfLetter(char letter)
+{
+    return letter == 'a' ? kGidA : letter == 'b' ? kGidB : kGidC;
+}
+
+TEST_P(DamagedOldData, SkipsWhatIsDamagedAndKeepsTheRest)
 {
     OldFolder old;
     writeOldData(old.folder, {kNight, kQuoted}, threeDownloads());
     GetParam().apply(old);
+    const QString errors_log = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kErrorsLogFile));
+    const qsizetype logged_before = readFile(errors_log).size();
 
-    try {
-        importOldFormat(old.folder, *old.db);
-        FAIL() << "the import did not fail";
-    } catch (const CompatibilityError &failure) {
-        EXPECT_TRUE(QString::fromUtf8(failure.what()).contains(QString::fromLatin1(GetParam().reason)))
-            << failure.what();
+    ASSERT_NO_THROW(importOldFormat(old.folder, *old.db));
+
+    QStringList kept;
+    for (const char *letter = GetParam().kept; *letter; ++letter)
+        kept << gidOfLetter(*letter);
+    EXPECT_EQ(old.db->returnItemsInDownloadTable().keys(), kept);
+    EXPECT_EQ(listOf(*old.db, QString::fromLatin1(kAllDownloads)), kept);
+    // Every kept download is listed once in its own category.
+    for (const QString &gid : std::as_const(kept)) {
+        const QString category = *old.db->searchGidInDownloadTable(gid)->value(u"category"_s);
+        EXPECT_EQ(listOf(*old.db, category).count(gid), 1) << gid.toStdString();
+        EXPECT_TRUE(old.db->searchGidInAddLinkTable(gid)) << gid.toStdString();
     }
-    EXPECT_TRUE(old.db->returnItemsInDownloadTable().isEmpty());
-    EXPECT_EQ(old.db->categoriesList().size(), 3);
-    // Taken first; everything else stays for whoever looks into it.
+    const QString logged = QString::fromUtf8(readFile(errors_log).mid(logged_before));
+    EXPECT_TRUE(logged.contains(u" - errors - ERROR - compatibility: "_s)) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QString::fromLatin1(GetParam().reason))) << logged.toStdString();
     EXPECT_FALSE(old.exists(u"queues_list"_s));
-    EXPECT_TRUE(old.exists(u"category_folder"_s));
+    EXPECT_FALSE(old.exists(u"category_folder"_s));
 }
 
 void rewrite(const OldFolder &old, const QString &name, const QByteArray &content)
@@ -180,44 +196,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damage{"BrokenLiteral",
                [](const OldFolder &old) { rewrite(old, u"download_info/"_s + kGidB, "{'list': ['a', 'b'\n"); },
-               "expected ',' or ']'"},
+               "expected ',' or ']'", "ac"},
         Damage{"MissingDownloadFile",
-               [](const OldFolder &old) { QFile::remove(old.path(u"download_info/"_s + kGidC)); }, "No such file"},
+               [](const OldFolder &old) { QFile::remove(old.path(u"download_info/"_s + kGidC)); }, "No such file", "ab"},
         Damage{"MissingQueueList",
                [](const OldFolder &old) { QFile::remove(old.path(u"category_folder/"_s + kQuoted)); },
-               "No such file"},
+               "No such file", "abc"},
         Damage{"MissingDownloadList",
-               [](const OldFolder &old) { QFile::remove(old.path(u"download_list_file"_s)); }, "No such file"},
+               [](const OldFolder &old) { QFile::remove(old.path(u"download_list_file"_s)); }, "No such file", ""},
         Damage{"EmptyDownloadFile", [](const OldFolder &old) { rewrite(old, u"download_info/"_s + kGidA, ""); },
-               "expected a value"},
+               "expected a value", "bc"},
         Damage{"TwelveItems",
                [](const OldFolder &old) {
                    rewrite(old, u"download_info/"_s + kGidA, "{'list': [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]}");
                },
-               "12 items"},
+               "12 items", "bc"},
         Damage{"NoListKey", [](const OldFolder &old) { rewrite(old, u"download_info/"_s + kGidA, "{'lst': []}"); },
-               "no map with a list"},
+               "no map with a list", "bc"},
         Damage{"RequestNotAMap",
                [](const OldFolder &old) {
                    rewrite(old, u"download_info/"_s + kGidA,
                            "{'list': [1, 2, 3, 4, 5, 6, 7, 8, 'g', 'link', 11, 12, 'Single Downloads']}");
                },
-               "not a map"},
+               "not a map", "bc"},
         Damage{"ListInARowField",
                [](const OldFolder &old) {
                    rewrite(old, u"download_info/"_s + kGidA,
                            "{'list': [[1], 2, 3, 4, 5, 6, 7, 8, 'g', {}, 11, 12, 'Single Downloads']}");
                },
-               "file_name is a list"},
+               "file_name is a list", "bc"},
         Damage{"QueueNameLeavingTheFolder",
                [](const OldFolder &old) { rewrite(old, u"queues_list"_s, "../../elsewhere\n"); },
-               "Not a plain name"},
+               "Not a plain name", "a"},
         Damage{"DownloadFileIsAFolder",
                [](const OldFolder &old) {
                    QFile::remove(old.path(u"download_info/"_s + kGidA));
                    QDir().mkpath(old.path(u"download_info/"_s + kGidA));
                },
-               "No such file"}),
+               "No such file", "bc"}),
     [](const ::testing::TestParamInfo<Damage> &param) { return std::string(param.param.name); });
 
 }  // namespace

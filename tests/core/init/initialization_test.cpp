@@ -7,6 +7,8 @@
 #include "old_data.h"
 #include "support/constants.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -30,6 +32,13 @@ protected:
     }
     static QVariant stored(const QString &key) { return openSettings()->value(key); }
 };
+
+// Takes the stamp off the database, as a version that did not stamp left it.
+void unstamp()
+{
+    SQLite::Database raw(configPath(QString::fromLatin1(kDataBaseFileName)).toStdString(), SQLite::OPEN_READWRITE);
+    raw.exec("PRAGMA user_version = 0");
+}
 
 void expectBanner(const QStringList &lines, qsizetype at, bool separator)
 {
@@ -132,6 +141,7 @@ TEST_P(VersionLadder, UpgradesByTheStoredVersionAndEndsAt51)
                                          {u"size"_s, u"12 MB"_s}, {u"rate"_s, u"3 KB"_s},
                                          {u"downloaded_size"_s, u"1 GB"_s}}});
         db.closeConnections();
+        unstamp();
     }
     storeSettings({{u"settings/max-tries"_s, u"9"_s},
                    {u"settings/icons"_s, u"Breeze"_s},
@@ -195,7 +205,7 @@ struct BadOldData {
 
 class FailedImport : public Initialization, public ::testing::WithParamInterface<BadOldData> {};
 
-TEST_P(FailedImport, EmptiesTheDownloadListLogsTheFailureAndGoesOn)
+TEST_P(FailedImport, ABadOldFileCostsOnlyItsDownload)
 {
     {
         ZelvaronixDB db;  // what an even older start left
@@ -214,13 +224,19 @@ TEST_P(FailedImport, EmptiesTheDownloadListLogsTheFailureAndGoesOn)
     initialize(defaults());
 
     ZelvaronixDB db;
-    EXPECT_TRUE(db.returnItemsInDownloadTable().isEmpty());
-    EXPECT_EQ(db.categoriesList().size(), 3);
+    EXPECT_EQ(db.returnItemsInDownloadTable().keys(), (QStringList{u"5555666677778888"_s, kGid}));
+    EXPECT_TRUE(db.searchGidInAddLinkTable(kGid));
+    const std::optional<CategoryRecord> all = db.searchCategoryInCategoryTable(u"All Downloads"_s);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->gid_list->count(kGid), 1);
+    EXPECT_FALSE(all->gid_list->contains(broken.gid));
+    EXPECT_EQ(db.categoriesList().size(), 4);
     db.closeConnections();
     const QStringList errors = logLines(kErrorsLogFile);
-    ASSERT_EQ(errors.size(), 4) << errors.join(u'\n').toStdString();
-    EXPECT_TRUE(errors.at(2).endsWith(u" - errors - ERROR - compatibility ERROR!"_s)) << errors.at(2).toStdString();
-    EXPECT_TRUE(errors.at(3).contains(QString::fromLatin1(GetParam().logged))) << errors.at(3).toStdString();
+    ASSERT_EQ(errors.size(), 3) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.at(2).contains(u" - errors - ERROR - compatibility: download fedcba9876543210 skipped: "_s))
+        << errors.at(2).toStdString();
+    EXPECT_TRUE(errors.at(2).contains(QString::fromLatin1(GetParam().logged))) << errors.at(2).toStdString();
     // The start went on to its end.
     EXPECT_EQ(stored(kVersionKey).toString(), u"5.1"_s);
     EXPECT_EQ(stored(u"settings/max-tries"_s).toString(), u"5"_s);
@@ -236,6 +252,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  "{'link': 'http://127.0.0.1/x'}, 'i', 'j', 'Gone queue']}",
                                  "FOREIGN KEY"}),
     [](const ::testing::TestParamInfo<BadOldData> &param) { return std::string(param.param.name); });
+
+struct SettingsLossCase {
+    const char *name;
+    bool stamped;                // the database carries its version
+    const char *stored_version;  // nullptr: the settings file is gone
+    bool moved_to_old_folder;    // the upgrade of unfinished folders ran
+};
+
+class SettingsLoss : public Initialization, public ::testing::WithParamInterface<SettingsLossCase> {};
+
+// A stopped download must keep its folder whatever became of the settings
+// file; only a database that its settings prove older is upgraded.
+TEST_P(SettingsLoss, UnfinishedDownloadsKeepTheirFolderUnlessTheDatabaseIsOld)
+{
+    const SettingsLossCase &step = GetParam();
+    initialize(defaults());
+    const QString folder = testHome() + u"/Downloads/Zelvaronix"_s;
+    {
+        ZelvaronixDB db;
+        db.insertInDownloadTable({Record{{u"gid"_s, kGid}, {u"category"_s, u"Single Downloads"_s},
+                                         {u"status"_s, u"stopped"_s}, {u"size"_s, u"12 MB"_s}}});
+        db.insertInAddLinkTable({Record{{u"gid"_s, kGid}, {u"link"_s, u"http://127.0.0.1/a.zip"_s},
+                                        {u"download_path"_s, folder}}});
+        db.closeConnections();
+    }
+    if (!step.stamped)
+        unstamp();
+    {
+        const std::unique_ptr<QSettings> settings = openSettings();
+        const QString file = settings->fileName();
+        settings->clear();
+        settings->sync();
+        ASSERT_TRUE(QFile::remove(file));
+    }
+    if (step.stored_version)
+        storeSettings({{kVersionKey, QString::fromLatin1(step.stored_version)}});
+
+    initialize(defaults());
+
+    ZelvaronixDB db;
+    const std::optional<Record> request = db.searchGidInAddLinkTable(kGid);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->value(u"download_path"_s),
+              step.moved_to_old_folder ? testHome() + u"/.zelvaronix"_s : folder);
+    EXPECT_EQ(db.schemaVersion(), kCurrentSchema);
+    // Of unknown age, a database gets the upgrades that change nothing twice.
+    const bool unknown_age = !step.stamped && !step.stored_version;
+    EXPECT_EQ(db.searchGidInDownloadTable(kGid)->value(u"size"_s), unknown_age ? u"12 MiB"_s : u"12 MB"_s);
+    db.closeConnections();
+    EXPECT_EQ(stored(kVersionKey).toString(), u"5.1"_s);
+    EXPECT_EQ(stored(u"settings/download_path"_s).toString(), folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Initialization, SettingsLoss,
+    ::testing::Values(SettingsLossCase{"StampedWithoutSettings", true, nullptr, false},
+                      SettingsLossCase{"StampedWithOldSettings", true, "4.1", false},
+                      SettingsLossCase{"UnstampedWithoutSettings", false, nullptr, false},
+                      SettingsLossCase{"UnstampedWithCurrentSettings", false, "5.1", false},
+                      SettingsLossCase{"UnstampedWithOldSettings", false, "4.1", true}),
+    [](const ::testing::TestParamInfo<SettingsLossCase> &param) { return std::string(param.param.name); });
 
 TEST_F(Initialization, AVanishedDownloadFolderGoesBackToTheDefault)
 {

@@ -1,10 +1,13 @@
 // The banner each start adds to a log, and the trimming of long logs.
 
 #include "init/log_banner.h"
+#include "support/logger.h"
+#include "support/useful_tools.h"
 #include "test_env.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -68,17 +71,55 @@ TEST(LogBanner, WritesIntoTheFileItselfAndCreatesAMissingOne)
     EXPECT_EQ(readFile(missing), kSeparator + kBanner);
     EXPECT_EQ(fileMode(missing), 0600);
 
-    // A writer that holds the log open keeps appending after the cut.
-    const QString path = writeFile(folder + u"/long.log"_s, numberedLines(300));
-    QFile holder(path);
-    ASSERT_TRUE(holder.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+
+// The cut log is a new file put in place by a rename, so a crash never
+// leaves it empty or half written; the program's own logger follows it.
+TEST(LogBanner, TheCutLogReplacesTheOldOneWholeAndTheLoggerFollows)
+{
+    const QString path = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kErrorsLogFile));
+    sendToLog(u"opens the logs"_s, u"ERROR");
+    writeFile(path, numberedLines(300));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
     ASSERT_TRUE(writeLogBanner(path, kStart));
-    holder.write("later entry\n");
-    holder.close();
+    sendToLog(u"later entry"_s, u"ERROR");
+
     const QByteArray text = readFile(path);
     EXPECT_EQ(countLines(text), 202);
     EXPECT_TRUE(text.startsWith("entry 101\n"));
-    EXPECT_TRUE(text.endsWith(kBanner + "later entry\n"));
+    EXPECT_TRUE(text.contains(kBanner));
+    EXPECT_TRUE(text.endsWith(" - errors - ERROR - later entry\n")) << text.right(100).toStdString();
+    EXPECT_EQ(fileMode(path), 0600);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);  // no temporary file left
+}
+
+TEST(LogBanner, AHugeLogIsCutByBytesAndReadOnlyAtItsEnd)
+{
+    const QString folder = makeScratchDir(u"huge"_s);
+    const QByteArray huge_line(6 * 1024 * 1024, 'h');
+    struct Case {
+        const char *name;
+        QByteArray content;
+        QByteArray kept_start;  // what the kept part begins with
+    };
+    const Case cases[] = {
+        {"one huge line, then short ones", huge_line + "\n" + numberedLines(3), "entry 1\n"},
+        {"a huge last line", numberedLines(3) + huge_line, "hhhh"},
+        // Read whole, cut to 200 lines, then to whole lines within the bound.
+        {"300 long lines", (QByteArray(8191, 'x') + '\n').repeated(300), QByteArray(8191, 'x') + '\n'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(folder + u"/x.log"_s, c.content);
+        ASSERT_TRUE(writeLogBanner(path, kStart));
+        const QByteArray text = readFile(path);
+        EXPECT_LE(text.size(), kLogBytesKept + 1 + kBanner.size());
+        EXPECT_TRUE(text.startsWith(c.kept_start)) << text.left(40).toStdString();
+        EXPECT_TRUE(text.endsWith("\n" + kBanner));
+        EXPECT_FALSE(text.contains(kSeparator));
+    }
 }
 
 TEST(LogBanner, ALinkInPlaceOfTheLogIsLeftAlone)

@@ -89,6 +89,28 @@ TEST(OldLiteral, RefusesNestingBeyondTheLimitButReadsItUpToIt)
     EXPECT_FALSE(parseLiteral(std::string(1'000'000, '[')).literal.has_value());
 }
 
+// Many distinct keys, and keys written again far apart: the last value
+// stands at the key's first place, whatever the number of keys.
+TEST(OldLiteral, AKeyWrittenAgainKeepsItsFirstPlaceAmongManyKeys)
+{
+    constexpr int kKeys = 5000;
+    std::string input = "{";
+    for (int n = 0; n < kKeys; ++n)
+        input += "'k" + std::to_string(n) + "': " + std::to_string(n) + ", ";
+    input += "'k0': 'again', \"k4999\": None, 'k2500': 'middle'}";
+    const ParseResult result = parseLiteral(input);
+    ASSERT_TRUE(result.literal) << result.error;
+    const Map &entries = *result.literal->map();
+    ASSERT_EQ(entries.size(), std::size_t(kKeys));
+    for (int n = 0; n < kKeys; ++n)
+        ASSERT_EQ(entries[std::size_t(n)].key, "k" + std::to_string(n));
+    EXPECT_EQ(entries[0].value, text("again"));
+    EXPECT_EQ(entries[2500].value, text("middle"));
+    EXPECT_EQ(entries[4999].value, none());
+    EXPECT_EQ(entries[1].value, whole(1));
+    EXPECT_EQ(*result.literal->find("k2500"), text("middle"));
+}
+
 TEST(OldLiteral, ReadsAnOldDownloadLine)
 {
     const std::string line =

@@ -3,6 +3,7 @@
 
 #include "storage/credential_store.h"
 #include "storage/data_base.h"
+#include "keyring_stand_in.h"
 #include "storage_test_util.h"
 #include "support/useful_tools.h"
 
@@ -15,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <filesystem>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -209,6 +215,141 @@ TEST(AutomaticStore, FallsBackToTheEncryptedFileWithoutASecretService)
         EXPECT_FALSE(bytes.isEmpty()) << path.toStdString();
         EXPECT_FALSE(bytes.contains(secret.toUtf8())) << path.toStdString();
     }
+}
+
+// A file that is there but cannot be read is no empty file: nothing is
+// stored over it, and the file is kept as it was.
+TEST(EncryptedFileStore, AnUnreadableFileStoresNothingAndStaysAsItWas)
+{
+    struct Case {
+        const char *name;
+        const char *which;  // "credentials.json" or "credentials.key"
+        bool directory;     // a folder in its place (its read fails); else no permission to read
+    };
+    const Case cases[] = {
+        {"password file cannot be read", "credentials.json", true},
+        {"password file cannot be opened", "credentials.json", false},
+        {"key file cannot be opened", "credentials.key", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.directory && ::geteuid() == 0)
+            continue;  // permissions do not stop the superuser
+        const QString folder = makeScratchDir(u"unreadable"_s);
+        {
+            CredentialStore store(CredentialStore::Backend::EncryptedFile, folder, u"app"_s);
+            store.store(u"g1"_s, u"proxy_passwd"_s, u"kept-secret"_s);
+        }
+        const QString path = QDir(folder).filePath(QString::fromLatin1(c.which));
+        const QByteArray before = readFile(path);
+        if (c.directory) {
+            ASSERT_TRUE(QFile::rename(path, path + u".real"_s));
+            ASSERT_TRUE(QDir().mkdir(path));
+        } else {
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+        }
+
+        CredentialStore store(CredentialStore::Backend::EncryptedFile, folder, u"app"_s);
+        EXPECT_THROW(store.store(u"g2"_s, u"download_passwd"_s, u"new-secret"_s), DatabaseError);
+        if (QString::fromLatin1(c.which) == u"credentials.json") {
+            EXPECT_THROW(store.remove(u"g1"_s, u"proxy_passwd"_s), DatabaseError);
+        }
+        EXPECT_TRUE(QDir(folder).entryList({u"*.damaged-*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
+
+        if (c.directory) {
+            ASSERT_TRUE(QDir().rmdir(path));
+            ASSERT_TRUE(QFile::rename(path + u".real"_s, path));
+        } else {
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        EXPECT_EQ(readFile(path), before);
+        CredentialStore again(CredentialStore::Backend::EncryptedFile, folder, u"app"_s);
+        EXPECT_EQ(again.lookup(u"g1"_s, u"proxy_passwd"_s), u"kept-secret"_s);
+        EXPECT_EQ(again.lookup(u"g2"_s, u"download_passwd"_s), std::nullopt);
+    }
+}
+
+// An automatic store in front of a keyring stand-in.
+struct KeyringAndStore {
+    KeyringStandIn *keyring = nullptr;
+    std::unique_ptr<CredentialStore> store;
+};
+
+KeyringAndStore automaticWithKeyring(const QString &folder)
+{
+    auto stand_in = std::make_unique<KeyringStandIn>();
+    KeyringAndStore made{stand_in.get(), nullptr};
+    made.store = std::make_unique<CredentialStore>(std::move(stand_in), CredentialStore::Backend::Automatic, folder,
+                                                   u"app"_s);
+    return made;
+}
+
+TEST(AutomaticStore, ASecretServiceThatStartsLaterIsUsed)
+{
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"later"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
+    keyring.answering = false;
+
+    store.store(u"g1"_s, u"proxy_passwd"_s, u"before-login"_s);
+    EXPECT_EQ(store.activeBackend(), CredentialStore::Backend::EncryptedFile);
+    EXPECT_EQ(keyring.lookup(u"g1"_s, u"proxy_passwd"_s), std::nullopt);
+
+    // The desktop's keyring comes up after the program.
+    keyring.answering = true;
+    EXPECT_EQ(store.activeBackend(), CredentialStore::Backend::SecretService);
+    // The value the file still holds is found too.
+    EXPECT_EQ(store.lookup(u"g1"_s, u"proxy_passwd"_s), u"before-login"_s);
+    store.store(u"g2"_s, u"download_passwd"_s, u"after-login"_s);
+    EXPECT_EQ(keyring.lookup(u"g2"_s, u"download_passwd"_s), u"after-login"_s);
+    // Stored again, a value moves to the keyring and leaves the file.
+    store.store(u"g1"_s, u"proxy_passwd"_s, u"renewed"_s);
+    EXPECT_EQ(keyring.lookup(u"g1"_s, u"proxy_passwd"_s), u"renewed"_s);
+    EXPECT_FALSE(readFile(store.secretsFilePath()).contains("g1"));
+    EXPECT_EQ(store.lookup(u"g1"_s, u"proxy_passwd"_s), u"renewed"_s);
+}
+
+TEST(AutomaticStore, AValueTheKeyringRefusesReplacesItsOlderKeyringItem)
+{
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"refused"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
+    store.store(u"g1"_s, u"download_passwd"_s, u"old-value"_s);
+    ASSERT_EQ(keyring.lookup(u"g1"_s, u"download_passwd"_s), u"old-value"_s);
+
+    keyring.refuseAfter(0);
+    store.store(u"g1"_s, u"download_passwd"_s, u"new-value"_s);
+
+    EXPECT_EQ(keyring.lookup(u"g1"_s, u"download_passwd"_s), std::nullopt);
+    EXPECT_EQ(store.lookup(u"g1"_s, u"download_passwd"_s), u"new-value"_s);
+}
+
+// A keyring waiting for its user holds up only the calls that wait for it:
+// the store keeps no lock of its own across a keyring call.
+TEST(AutomaticStore, KeyringCallsOfSeveralThreadsRunSideBySide)
+{
+    const KeyringAndStore made = automaticWithKeyring(makeScratchDir(u"side"_s));
+    KeyringStandIn &keyring = *made.keyring;
+    CredentialStore &store = *made.store;
+    store.store(u"g1"_s, u"proxy_passwd"_s, u"one"_s);
+    store.store(u"g2"_s, u"proxy_passwd"_s, u"two"_s);
+    keyring.delay_ms = 300;
+    keyring.most_at_once = 0;
+    std::barrier start(2);
+    std::optional<QString> found[2];
+    {
+        std::jthread first([&] {
+            start.arrive_and_wait();
+            found[0] = store.lookup(u"g1"_s, u"proxy_passwd"_s);
+        });
+        std::jthread second([&] {
+            start.arrive_and_wait();
+            found[1] = store.lookup(u"g2"_s, u"proxy_passwd"_s);
+        });
+    }
+    EXPECT_EQ(found[0], u"one"_s);
+    EXPECT_EQ(found[1], u"two"_s);
+    EXPECT_EQ(keyring.most_at_once.load(), 2);
 }
 
 TEST(AutomaticStore, ForcedSecretServiceWithoutOneFailsWithoutShowingTheSecret)

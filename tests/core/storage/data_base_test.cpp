@@ -47,7 +47,7 @@ TEST_F(ZelvaronixDBTest, SchemaHasTheTablesColumnsAndKeys)
          u"ID|INTEGER|1 gid|TEXT|0 out|TEXT|0 start_time|TEXT|0 end_time|TEXT|0 link|TEXT|0 ip|TEXT|0 port|TEXT|0 "
          u"proxy_user|TEXT|0 proxy_passwd|TEXT|0 download_user|TEXT|0 download_passwd|TEXT|0 connections|TEXT|0 "
          u"limit_value|TEXT|0 download_path|TEXT|0 referer|TEXT|0 load_cookies|TEXT|0 user_agent|TEXT|0 "
-         u"header|TEXT|0 after_download|TEXT|0 proxy_type|TEXT|0"_s},
+         u"header|TEXT|0 after_download|TEXT|0 proxy_type|TEXT|0 secrets|TEXT|0"_s},
         {"video_finder_db_table",
          u"ID|INTEGER|1 video_gid|TEXT|0 audio_gid|TEXT|0 video_completed|TEXT|0 audio_completed|TEXT|0 "
          u"muxing_status|TEXT|0 checking|TEXT|0 download_path|TEXT|0"_s},
@@ -84,6 +84,11 @@ TEST_F(ZelvaronixDBTest, SchemaHasTheTablesColumnsAndKeys)
         fks.sort();
         EXPECT_EQ(fks.join(u' '), keys.at(table)) << table;
     }
+    // A new database carries the current stamp; making the tables again
+    // keeps it.
+    EXPECT_EQ(db->schemaVersion(), kCurrentSchema);
+    db->createTables();
+    EXPECT_EQ(db->schemaVersion(), kCurrentSchema);
 }
 
 TEST_F(ZelvaronixDBTest, NewDatabaseHasTheThreeFixedCategoriesInOrder)

@@ -120,9 +120,15 @@ TEST(UpgradeTest, Version410AddsProxyTypeToAnOldRequestTable)
     }
     ZelvaronixDB db(files.path, files.store);
     db.createTables();
+    // Tables that were there already: no stamp, as an older version left it.
+    EXPECT_EQ(db.schemaVersion(), kSchemaUnstamped);
     db.correctDataBaseForVersion410();
+    EXPECT_EQ(db.schemaVersion(), kSchemaProxyType);
 
     SQLite::Database raw(files.path.toStdString());
+    // Opening it added the note of which passwords the store keeps.
+    EXPECT_TRUE(raw.execAndGet("SELECT count(*) FROM pragma_table_info('addlink_db_table') WHERE name = 'secrets'")
+                    .getInt() == 1);
     SQLite::Statement info(raw, "SELECT name, type FROM pragma_table_info('addlink_db_table') ORDER BY cid DESC LIMIT 1");
     ASSERT_TRUE(info.executeStep());
     EXPECT_EQ(info.getColumn(0).getString(), "proxy_type");

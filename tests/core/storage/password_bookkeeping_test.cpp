@@ -4,6 +4,7 @@
 
 #include "storage/credential_store.h"
 #include "storage/data_base.h"
+#include "keyring_stand_in.h"
 #include "storage_test_util.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -24,68 +25,6 @@ namespace zdm::test {
 namespace {
 
 const QString kSingle = QString::fromLatin1(kSingleDownloads);
-
-// A secret service in memory that can be told to answer late or to refuse
-// one change.
-class KeyringStandIn final : public CredentialBackend {
-public:
-    std::atomic<int> delay_ms{0};
-    std::atomic<bool> in_call{false};
-
-    // The next change after `accepted` more changes is refused; the ones
-    // after it are accepted again.
-    void refuseAfter(int accepted) { refuse_at_ = changes_ + accepted + 1; }
-
-    bool answers() override { return true; }
-
-    void store(const QString &gid, const QString &field, const QString &secret) override
-    {
-        const Call call(*this);
-        change();
-        const std::lock_guard lock(mutex_);
-        entries_[{gid, field}] = secret;
-    }
-
-    std::optional<QString> lookup(const QString &gid, const QString &field) override
-    {
-        const Call call(*this);
-        const std::lock_guard lock(mutex_);
-        const auto it = entries_.find({gid, field});
-        return it == entries_.end() ? std::nullopt : std::optional<QString>(it->second);
-    }
-
-    void clear(const QString &gid, const QString &field) override
-    {
-        const Call call(*this);
-        change();
-        const std::lock_guard lock(mutex_);
-        std::erase_if(entries_, [&](const auto &entry) {
-            return (gid.isEmpty() || entry.first.first == gid) && (field.isEmpty() || entry.first.second == field);
-        });
-    }
-
-private:
-    struct Call {
-        explicit Call(KeyringStandIn &keyring) : keyring_(keyring)
-        {
-            keyring_.in_call = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(keyring_.delay_ms.load()));
-        }
-        ~Call() { keyring_.in_call = false; }
-        KeyringStandIn &keyring_;
-    };
-
-    void change()
-    {
-        if (++changes_ == refuse_at_)
-            throw DatabaseError("stand-in keyring: refused");
-    }
-
-    std::mutex mutex_;
-    std::map<std::pair<QString, QString>, QString> entries_;
-    std::atomic<int> changes_{0};
-    std::atomic<int> refuse_at_{-1};
-};
 
 class PasswordBookkeeping : public ::testing::Test {
 protected:
@@ -199,6 +138,146 @@ TEST_F(PasswordBookkeeping, AnUndoneInsertKeepsTheOlderEntryOfItsGid)
     // Without a failure the new values are kept.
     db->insertInAddLinkTable({addLinkRecord(u"g2"_s, {{u"proxy_passwd"_s, u"kept"_s}})});
     EXPECT_EQ(stored(u"g2"_s, u"proxy_passwd"_s), u"kept"_s);
+}
+
+TEST_F(PasswordBookkeeping, ANewDownloadWhosePasswordCannotBeKeptLeavesNothingBehind)
+{
+    auto listed = [this](const QString &category) {
+        return db->searchCategoryInCategoryTable(category)->gid_list->contains(u"g3"_s);
+    };
+    keyring->refuseAfter(1);
+    EXPECT_THROW(db->insertNewDownloads({downloadRow(u"g3"_s, kSingle)},
+                                        {addLinkRecord(u"g3"_s, {{u"proxy_passwd"_s, u"p3"_s},
+                                                                 {u"download_passwd"_s, u"d3"_s}})}),
+                 DatabaseError);
+    EXPECT_FALSE(db->searchGidInDownloadTable(u"g3"_s));
+    EXPECT_FALSE(db->hasAddLinkRecord(u"g3"_s));
+    EXPECT_FALSE(listed(kSingle));
+    EXPECT_FALSE(listed(QString::fromLatin1(kAllDownloads)));
+    EXPECT_EQ(stored(u"g3"_s, u"proxy_passwd"_s), std::nullopt);
+    EXPECT_EQ(rawRecords(u"g3"_s), QStringList());
+
+    // The same download once the keyring takes it: all of it is there.
+    db->insertNewDownloads({downloadRow(u"g3"_s, kSingle)},
+                           {addLinkRecord(u"g3"_s, {{u"proxy_passwd"_s, u"p3"_s}, {u"download_passwd"_s, u"d3"_s}})});
+    EXPECT_TRUE(db->searchGidInDownloadTable(u"g3"_s));
+    EXPECT_TRUE(listed(kSingle));
+    EXPECT_TRUE(listed(QString::fromLatin1(kAllDownloads)));
+    EXPECT_EQ(db->searchGidInAddLinkTable(u"g3"_s)->value(u"download_passwd"_s), u"d3"_s);
+}
+
+// The keyring is asked only for passwords a record has, and never by
+// callers that want no password.
+TEST_F(PasswordBookkeeping, TheKeyringIsAskedOnlyForPasswordsThatExist)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        std::function<void()> query;
+        int lookups;
+    };
+    const Case cases[] = {
+        {"no passwords", [] {}, [this] { EXPECT_TRUE(db->searchGidInAddLinkTable(u"g2"_s)); }, 0},
+        {"both passwords", [] {},
+         [this] { EXPECT_EQ(db->searchGidInAddLinkTable(u"g1"_s)->value(u"proxy_passwd"_s), u"old-proxy"_s); }, 2},
+        {"passwords not wanted", [] {},
+         [this] {
+             const std::optional<Record> record = db->searchGidInAddLinkTable(u"g1"_s, ZelvaronixDB::Passwords::Left);
+             EXPECT_EQ(record->value(u"out"_s), u"old.bin"_s);
+             EXPECT_EQ(record->value(u"proxy_passwd"_s), std::nullopt);
+         },
+         0},
+        {"existence only", [] {}, [this] { EXPECT_TRUE(db->hasAddLinkRecord(u"g1"_s)); }, 0},
+        {"one password removed",
+         [this] { db->updateAddLinkTable({Record{{u"gid"_s, u"g1"_s}, {u"download_passwd"_s, std::nullopt}}}); },
+         [this] { EXPECT_EQ(db->searchGidInAddLinkTable(u"g1"_s)->value(u"download_passwd"_s), std::nullopt); }, 1},
+        {"one password added",
+         [this] { db->updateAddLinkTable({Record{{u"gid"_s, u"g2"_s}, {u"download_passwd"_s, u"new"_s}}}); },
+         [this] { EXPECT_EQ(db->searchGidInAddLinkTable(u"g2"_s)->value(u"download_passwd"_s), u"new"_s); }, 1},
+        {"a row that does not say (made before it was recorded)",
+         [this] {
+             SQLite::Database raw(files.path.toStdString(), SQLite::OPEN_READWRITE);
+             raw.exec("UPDATE addlink_db_table SET secrets = NULL WHERE gid = 'g2'");
+         },
+         [this] { EXPECT_TRUE(db->searchGidInAddLinkTable(u"g2"_s)); }, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        c.before();
+        keyring->lookups = 0;
+        c.query();
+        EXPECT_EQ(keyring->lookups.load(), c.lookups);
+    }
+}
+
+// What an older version left: passwords in the clear in g2's columns.
+class OlderPasswords : public PasswordBookkeeping {
+protected:
+    const QByteArray proxy = "Pq9-older-proxy-secret";
+    const QByteArray login = "Lk3-older-login-secret";
+
+    void SetUp() override
+    {
+        prepare();
+        SQLite::Database raw(files.path.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement update(raw, "UPDATE addlink_db_table SET proxy_passwd = ?, download_passwd = ? WHERE gid = 'g2'");
+        update.bind(1, proxy.toStdString());
+        update.bind(2, login.toStdString());
+        update.exec();
+        raw.exec("PRAGMA user_version = 0");
+    }
+
+    QStringList rawSecrets()
+    {
+        SQLite::Database raw(files.path.toStdString());
+        SQLite::Statement select(raw, "SELECT coalesce(proxy_passwd, '-'), coalesce(download_passwd, '-') "
+                                      "FROM addlink_db_table WHERE gid = 'g2'");
+        select.executeStep();
+        return {QString::fromStdString(select.getColumn(0).getString()),
+                QString::fromStdString(select.getColumn(1).getString())};
+    }
+
+    QByteArray fileBytes() const
+    {
+        QByteArray bytes;
+        for (const QString &path : dataBaseFiles(files.path))
+            bytes += readFile(path);
+        return bytes;
+    }
+};
+
+TEST_F(OlderPasswords, MoveIntoTheStoreAndOutOfTheFilesBytes)
+{
+    ASSERT_TRUE(fileBytes().contains(proxy));
+
+    EXPECT_EQ(db->movePasswordsToCredentialStore(), 2);
+
+    EXPECT_EQ(stored(u"g2"_s, u"proxy_passwd"_s), QString::fromLatin1(proxy));
+    EXPECT_EQ(stored(u"g2"_s, u"download_passwd"_s), QString::fromLatin1(login));
+    EXPECT_EQ(rawSecrets(), (QStringList{u"-"_s, u"-"_s}));
+    EXPECT_EQ(db->schemaVersion(), kSchemaPasswordsMoved);
+    const Record request = *db->searchGidInAddLinkTable(u"g2"_s);
+    EXPECT_EQ(request.value(u"proxy_passwd"_s), QString::fromLatin1(proxy));
+    db->closeConnections();
+    const QByteArray bytes = fileBytes();
+    EXPECT_FALSE(bytes.contains(proxy));
+    EXPECT_FALSE(bytes.contains(login));
+    // g1's passwords were in the store already and stay there.
+    EXPECT_EQ(stored(u"g1"_s, u"proxy_passwd"_s), u"old-proxy"_s);
+}
+
+TEST_F(OlderPasswords, ARefusingStoreLeavesTheColumnsAsTheyWere)
+{
+    keyring->refuseAfter(1);
+    EXPECT_THROW(db->movePasswordsToCredentialStore(), DatabaseError);
+
+    EXPECT_EQ(rawSecrets(), (QStringList{QString::fromLatin1(proxy), QString::fromLatin1(login)}));
+    EXPECT_EQ(stored(u"g2"_s, u"proxy_passwd"_s), std::nullopt);
+    EXPECT_EQ(stored(u"g2"_s, u"download_passwd"_s), std::nullopt);
+    EXPECT_LT(db->schemaVersion(), kSchemaPasswordsMoved);
+    // Still read from the columns, as before.
+    EXPECT_EQ(db->searchGidInAddLinkTable(u"g2"_s)->value(u"download_passwd"_s), QString::fromLatin1(login));
 }
 
 TEST_F(PasswordBookkeeping, ASlowKeyringHoldsUpOnlyTheCallsThatNeedIt)

@@ -3,6 +3,7 @@
 #include "test_env.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,31 @@ TEST(Logger, ManyThreadsLeaveOnlyWholeLines)
             EXPECT_EQ(parts.captured(3), QString(100 + t * 7, QChar(u'a' + t)));
         }
     }
+}
+
+TEST(Logger, AHugeEntryIsClippedAndAFullLogStartsAnew)
+{
+    const QString path = logPath(kInitializationLogFile);
+    const qint64 before = QFileInfo(path).size();
+    const qsizetype huge = qsizetype(50) << 20;
+    sendToLog(QString(huge, u'z'), u"INITIALIZATION"_s);
+    EXPECT_LE(QFileInfo(path).size() - before, kMaxLogEntryChars + 200);
+    const QString last = logLines(kInitializationLogFile).last();
+    EXPECT_TRUE(last.endsWith(u"z [... "_s + QString::number(huge - kMaxLogEntryChars) + u" characters cut]"_s))
+        << last.right(80).toStdString();
+
+    // Entries go on past the bound: the full log moves aside to ".1" and a
+    // new one begins; neither grows past the bound.
+    const QString entry(60000, u'r');
+    for (int i = 0; i < 2 * kMaxLogFileBytes / entry.size(); ++i)
+        sendToLog(entry + QString::number(i), u"INITIALIZATION"_s);
+    const QString older = path + u".1"_s;
+    ASSERT_TRUE(QFileInfo::exists(older));
+    EXPECT_LE(QFileInfo(path).size(), kMaxLogFileBytes);
+    EXPECT_LE(QFileInfo(older).size(), kMaxLogFileBytes);
+    EXPECT_EQ(test::fileMode(path), 0600);
+    EXPECT_TRUE(logLines(kInitializationLogFile).last().endsWith(
+        entry + QString::number(2 * kMaxLogFileBytes / entry.size() - 1)));
 }
 
 }  // namespace

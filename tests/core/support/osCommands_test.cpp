@@ -79,7 +79,7 @@ TEST_F(OsCommandsTest, MoveFileTable)
         {"folder missing", true, MoveTarget::Folder, "nowhere", false, false, false},
         {"name taken in folder", true, MoveTarget::Folder, "dest", true, true, false},
         {"to file path", true, MoveTarget::File, "dest/renamed.bin", true, false, true},
-        {"replaces existing file", true, MoveTarget::File, "dest/renamed.bin", true, true, true},
+        {"never replaces a file", true, MoveTarget::File, "dest/renamed.bin", true, true, false},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -122,8 +122,19 @@ TEST_F(OsCommandsTest, MoveAcrossFileSystemsCopiesThenDeletes)
     ASSERT_TRUE(moveFile(source, target, MoveTarget::File));
     EXPECT_FALSE(QFileInfo::exists(source));
     EXPECT_EQ(test::readFile(target), QByteArray(3 << 20, 'k'));
-    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".moving")));
+
+    // A taken name is never replaced, also not across file systems: the
+    // next free name gets the copy, and no temporary copy is left behind.
+    const QString second = test::writeFile(path(QStringLiteral("big.bin")), "second");
+    const QString other = QStringLiteral("/dev/shm/zdm-move-%1-1.bin").arg(::getpid());
+    EXPECT_FALSE(moveFile(second, target, MoveTarget::File));
+    EXPECT_EQ(moveFileToFreeName(second, [&](int n) { return n == 0 ? target : other; }, 2), other);
+    EXPECT_EQ(test::readFile(target), QByteArray(3 << 20, 'k'));
+    EXPECT_EQ(test::readFile(other), "second");
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(QDir(QStringLiteral("/dev/shm")).entryList({QStringLiteral(".zdm-*.moving")}, QDir::Files | QDir::Hidden).isEmpty());
     QFile::remove(target);
+    QFile::remove(other);
 }
 
 TEST_F(OsCommandsTest, MountPoints)
