@@ -103,7 +103,7 @@ void Download::close()
             final_path = downloadCompleteAction(context, target);
         }
         try {
-            if (host_.database().searchGidInAddLinkTable(gid_))
+            if (host_.database().hasAddLinkRecord(gid_))
                 host_.database().updateAddLinkTable({Record{{u"gid"_s, gid_}, {u"download_path"_s, final_path}}});
         } catch (const std::exception &e) {
             sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");

@@ -103,8 +103,15 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
                      {u"first_try_date"_s, date},
                      {u"last_try_date"_s, date},
                      {u"category"_s, category}};
-    zelvaronix_db->insertInDownloadTable({row});
-    zelvaronix_db->insertInAddLinkTable({add_link_dictionary});
+    try {
+        // Row, list places and request record go in together, or not at all.
+        zelvaronix_db->insertNewDownloads({row}, {add_link_dictionary});
+    } catch (const std::exception &e) {
+        sendToLog(u"The new download could not be stored: "_s + QString::fromUtf8(e.what()) + u" - GID: "_s + gid,
+                  u"ERROR");
+        notifySend(trSrc("Operation was not successful."), link, 10000, Sign::fail);
+        return;
+    }
 
     if (currentCategory() == category) {
         DownloadRow texts;
