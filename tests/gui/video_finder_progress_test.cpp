@@ -136,7 +136,7 @@ TEST_F(VideoFinderProgressTest, Pictures)
     auto window = openJobWindow(*main);
     window->showFigures(gui::progressFigures(partRecord(kVideo, u"downloading"_s, u"64%"_s),
                                              gui::JobProgress{true, false, false}));
-    QTest::qWaitFor([&] { return !window->download_progressBar->animating(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->download_progressBar->animating(); }, 5000));
     takeScreenshots(*window, u"video-finder-progress-window"_s);
 }
 
