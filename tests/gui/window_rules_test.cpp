@@ -128,6 +128,10 @@ TEST(ProgressFigures, LabelsTitleBarAndButtonsFollowTheRecord)
                   {u"estimate_time_left"_s, u"4s"_s}, {u"link"_s, u"http://127.0.0.1/m"_s}};
     gui::ProgressFigures f = gui::progressFigures(record, std::nullopt);
     EXPECT_EQ(f.link_text, u"<b>Link</b>: http://127.0.0.1/m"_s);
+    Record marked = record;
+    marked[u"link"_s] = u"http://127.0.0.1/<i>a</i>&b"_s;
+    EXPECT_EQ(gui::progressFigures(marked, std::nullopt).link_text,
+              u"<b>Link</b>: http://127.0.0.1/&lt;i&gt;a&lt;/i&gt;&amp;b"_s);
     EXPECT_EQ(f.downloaded_text, u"<b>Downloaded</b>: 3 MiB/8 MiB"_s);
     EXPECT_EQ(f.rate_text, u"<b>Transfer rate</b>: 1.2 MiB/s"_s);
     EXPECT_EQ(f.time_text, u"<b>Estimated time left</b>: 4s"_s);

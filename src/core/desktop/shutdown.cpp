@@ -112,15 +112,23 @@ ShutdownSleep sleepUnlessLeaving(const std::atomic<int> &shutdown_notification)
     };
 }
 
-QString defaultSudoPath()
+QString systemSudo()
 {
     // Only folders that the system owns: a user's own folders on PATH
     // (~/.local/bin) must never decide what receives the password.
-    for (const char *path : {"/usr/bin/sudo", "/usr/local/bin/sudo", "/bin/sudo"}) {
-        if (QFileInfo(QString::fromLatin1(path)).isExecutable())
-            return QString::fromLatin1(path);
+    for (const char *folder : {"/usr/bin", "/bin", "/usr/sbin", "/sbin", "/usr/local/bin", "/usr/pkg/bin",
+                               "/opt/local/bin"}) {
+        const QString path = QString::fromLatin1(folder) + u"/sudo"_s;
+        if (QFileInfo(path).isExecutable())
+            return path;
     }
-    return u"/usr/bin/sudo"_s;
+    return {};
+}
+
+QString defaultSudoPath()
+{
+    const QString found = systemSudo();
+    return found.isEmpty() ? u"/usr/bin/sudo"_s : found;
 }
 
 void requestShutdown(TempDB &table, const QString &gid, const QString &category)

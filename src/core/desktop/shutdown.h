@@ -37,8 +37,12 @@ bool sleepFor(std::chrono::milliseconds time);
 // (the program's exit flag, which must outlive the waiting) leaves 0.
 ShutdownSleep sleepUnlessLeaving(const std::atomic<int> &shutdown_notification);
 
-// The sudo of the system, by absolute path ("/usr/bin/sudo" where it is):
-// never looked up through PATH, which a user's own folders come first in.
+// The sudo of the system, looked up only in the system's own folders: it
+// is handed a password, so a folder the user controls never supplies it.
+// Empty when there is none.
+QString systemSudo();
+// The same, "/usr/bin/sudo" when there is none; never looked up through
+// PATH, which a user's own folders come first in.
 QString defaultSudoPath();
 
 // What the requester does before it starts shutDown's thread: sets the row

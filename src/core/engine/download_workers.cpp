@@ -155,9 +155,11 @@ private:
             // speed-limit pause and a pause come after it.
             const auto holding = table.holdForWriting();
             std::unique_lock<std::mutex> turn;
-            if (table.range(part_, d_.fileSize()).raced)
+            PartRange range = table.range(part_, d_.fileSize());
+            if (range.raced) {
                 turn = table.raceTurn();
-            const PartRange range = table.range(part_, d_.fileSize());
+                range = table.range(part_, d_.fileSize());  // the other writer may have gone ahead
+            }
             count_to = range.end;
             count_from_ = std::max(count_from_, range.start + range.downloaded);
             const qint64 from = std::max(write_offset_, count_from_);

@@ -66,17 +66,6 @@ void ShutDownThread::run()
     }
 }
 
-QString systemSudo()
-{
-    for (const char *folder : {"/usr/bin", "/bin", "/usr/sbin", "/sbin", "/usr/local/bin", "/usr/pkg/bin",
-                               "/opt/local/bin"}) {
-        const QString path = QString::fromLatin1(folder) + u"/sudo"_s;
-        if (QFileInfo(path).isExecutable())
-            return path;
-    }
-    return {};
-}
-
 AfterDownloadShutdown::AfterDownloadShutdown(MainWindow &main_window, QWidget &window, AfterDownloadWidgets widgets,
                                              QString gid, QString category)
     : QObject(&window), main_window_(main_window), window_(window), widgets_(widgets), gid_(std::move(gid)),

@@ -52,11 +52,6 @@ private:
     QString password_;
 };
 
-// The sudo of the system, looked up only in the system's own folders: it
-// is handed a password, so a folder the user controls never supplies it.
-// Empty when there is none.
-QString systemSudo();
-
 struct AfterDownloadWidgets {
     QCheckBox *check_box;
     QFrame *frame;

@@ -41,7 +41,8 @@ ProgressFigures progressFigures(const Record &record, const std::optional<JobPro
     figures.status = text(record, u"status"_s);
     const QString file_name = text(record, u"file_name"_s);
 
-    figures.link_text = trSrc("<b>Link</b>: ") + text(record, u"link"_s);
+    // The link comes from outside: shown as text, never read as markup.
+    figures.link_text = trSrc("<b>Link</b>: ") + text(record, u"link"_s).toHtmlEscaped();
     const Value downloaded = field(record, u"downloaded_size"_s);
     const auto size = record.value(u"size"_s);
     QString downloaded_text = downloaded.value_or(u"None"_s);
