@@ -11,7 +11,7 @@ BUILD_DIR=${ZDM_BUILD_DIR:-build}
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libgl-dev libcurl4-openssl-dev libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
+  libgl-dev libcurl4-openssl-dev libssl-dev libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev
   qtkeychain-qt6-dev libsecret-1-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
