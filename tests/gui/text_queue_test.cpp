@@ -140,8 +140,9 @@ TEST_F(TextQueueTest, CheckedRowsAreHandedOverBottomRowFirstWithTheOptions)
 
 TEST_F(TextQueueTest, SelectAllDeselectAllAndUnknownNames)
 {
-    // Nothing answers on this port: the name stays unknown and the record has none.
-    auto window = openText(QByteArray("http://127.0.0.1:9/unknown.bin\n"));
+    // Nothing answers on this port and the link names no file: the name
+    // stays unknown and the record has none.
+    auto window = openText(QByteArray("http://127.0.0.1:9/\n"));
     waitForProbes();
     EXPECT_EQ(column(*window, 0), QStringList{u"***"_s});
     child<QPushButton>(*window, "deselect_all_pushButton")->click();

@@ -257,7 +257,7 @@ TEST_F(VideoFinderAddLinkTest, AFailedFetchIsShownInRedAndLeavesNoCookieFile)
     auto *status = child<QTextEdit>(*window, "status_box_textEdit");
     EXPECT_TRUE(status->isVisible());
     EXPECT_TRUE(status->toPlainText().contains(u"Unsupported URL"_s)) << status->toPlainText().toStdString();
-    EXPECT_TRUE(status->toHtml().contains(u"#f11"_s, Qt::CaseInsensitive));
+    EXPECT_TRUE(status->toHtml().contains(u"#ff1111"_s, Qt::CaseInsensitive));
     EXPECT_TRUE(child<QPushButton>(*window, "url_submit_pushButton")->isEnabled());
     EXPECT_FALSE(child<QWidget>(*window, "format_selection_frame")->isVisible());
     EXPECT_EQ(QDir(scratchFolder()).entryList(QDir::Files | QDir::Hidden), before);

@@ -299,7 +299,8 @@ void VideoFinderAddLink::listFormats(const MediaInfo &info)
     if (!video_only && !audio_only) {
         advanced_format_selection_checkBox->hide();
         advanced_format_selection_frame->hide();
-    } else if (video_only && audio_only) {
+    }
+    if (video_only && audio_only) {
         media_comboBox->addItem(trUi(kBestQuality));
         media_comboBox->setCurrentIndex(media_comboBox->count() - 1);
         proposeName(no_audio_list.last().ext.value_or(QString()));

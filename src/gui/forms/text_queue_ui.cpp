@@ -6,6 +6,7 @@
 #include "forms/form_widgets.h"
 #include "resources/resources.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -98,6 +99,9 @@ void TextQueue_Ui::buildLinksTab()
     links_table->verticalHeader()->hide();
     links_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     links_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // The corner button selects every row; a screen reader says so.
+    for (QAbstractButton *corner : links_table->findChildren<QAbstractButton *>())
+        corner->setAccessibleName(trUi("Select all rows"));
     layout->addWidget(links_table);
 
     auto *row = new QHBoxLayout();

@@ -18,7 +18,7 @@ import pyatspi
 
 from addlink_test import Site
 from zdm_atspi import (DATABASE, HOME, application, check, find, find_all, press, run, screenshot, start_program,
-                       wait_until, window, window_titles)
+                       text_of, wait_until, window, window_titles)
 
 MAIN_TITLE = "Zelvaronix Download Manager"
 DIALOG_TITLE = "Video Finder"
@@ -92,11 +92,11 @@ def find_join():
         wait_until(lambda: fetch.getState().contains(pyatspi.STATE_ENABLED), "Fetch Media List to be enabled")
         press(fetch)
 
-        # The listing: both streams chosen, the name proposed from the page.
+        # The listing: both streams chosen ("Best quality"), the name proposed from the page.
         ok = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
         wait_until(lambda: ok.getState().contains(pyatspi.STATE_ENABLED), "OK after the listing", timeout=60)
-        find(dialog, pyatspi.ROLE_COMBO_BOX, "Video format:")
-        find(dialog, pyatspi.ROLE_COMBO_BOX, "Audio format:")
+        name = find(dialog, pyatspi.ROLE_TEXT, "Change file name:")
+        check(text_of(name) == "master", f"the proposed name {text_of(name)!r}")
         screenshot("video-finder-window", dialog)
         press(ok)
         wait_until(lambda: DIALOG_TITLE not in window_titles(app), "the media list dialog to close")
