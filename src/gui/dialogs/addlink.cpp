@@ -1,5 +1,6 @@
 #include "dialogs/addlink.h"
 
+#include "dialogs/link_test.h"
 #include "engine/session_host.h"
 #include "engine/spider.h"
 #include "settings/settings.h"
@@ -22,18 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-// http and https links pass; ftp links and short texts do not.
-bool looksLikeLink(const QString &text)
-{
-    return text.mid(2, 4) == u"tp:/"_s || text.mid(2, 5) == u"tps:/"_s;
-}
-
-const QString kRemembered = u"add_link_initialization/"_s;
-
-}  // namespace
 
 AddLinkSpiderThread::AddLinkSpiderThread(Record add_link_dictionary, QObject *parent)
     : QThread(parent), add_link_dictionary_(std::move(add_link_dictionary))
@@ -101,31 +90,6 @@ AddLinkWindow::AddLinkWindow(SessionHost &parent, AddLinkCallback callback, QSet
     opening_ = false;
     if (!link_lineEdit->text().isEmpty())
         startProbe();
-}
-
-void AddLinkWindow::readRememberedEntries()
-{
-    const auto fill = [this](QLineEdit *line, const QString &key) {
-        const QString value = settingText(settings_, kRemembered + key);
-        if (!value.isEmpty())
-            line->setText(value);
-    };
-    fill(ip_lineEdit, u"ip"_s);
-    port_spinBox->setValue(settingInt(settings_, kRemembered + u"port"_s, 0));
-    fill(proxy_user_lineEdit, u"proxy_user"_s);
-    fill(download_user_lineEdit, u"download_user"_s);
-    selectProxyType(settingText(settings_, kRemembered + u"proxy_type"_s));
-}
-
-void AddLinkWindow::writeRememberedEntries()
-{
-    // Passwords are never remembered.
-    settings_.setValue(kRemembered + u"ip"_s, ip_lineEdit->text());
-    settings_.setValue(kRemembered + u"port"_s, port_spinBox->value());
-    settings_.setValue(kRemembered + u"proxy_user"_s, proxy_user_lineEdit->text());
-    settings_.setValue(kRemembered + u"download_user"_s, download_user_lineEdit->text());
-    if (proxy_checkBox->isChecked())
-        settings_.setValue(kRemembered + u"proxy_type"_s, proxyType());
 }
 
 void AddLinkWindow::fillFromPluginRecord(const Record &incoming)

@@ -67,8 +67,6 @@ private:
 
     // The link line's link with the dialog's current options, probed now.
     void startProbe();
-    void readRememberedEntries();
-    void writeRememberedEntries();
     void fillFromPluginRecord(const Record &plugin_add_link_dictionary);
 
     AddLinkCallback callback_;

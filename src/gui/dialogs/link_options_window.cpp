@@ -3,6 +3,7 @@
 #include "engine/check_proxy.h"
 #include "engine/session_host.h"
 #include "resources/resources.h"
+#include "settings/settings.h"
 #include "storage/data_base.h"
 
 #include <QCheckBox>
@@ -24,17 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-// The text of a line, no value when it is empty.
-Value lineValue(const QLineEdit *line)
-{
-    const QString text = line->text();
-    return text.isEmpty() ? Value() : Value(text);
-}
-
-}  // namespace
 
 QString timeText(const QTime &time) { return time.toString(u"H:mm"_s); }
 
@@ -118,45 +108,19 @@ void LinkOptionsWindow::queueChanged(int index)
     }
 }
 
-void LinkOptionsWindow::selectProxyType(const QString &type)
+ProxyFields LinkOptionsWindow::proxyFields() const
 {
-    if (type == u"socks5"_s)
-        socks5_radioButton->setChecked(true);
-    else if (type == u"https"_s)
-        https_radioButton->setChecked(true);
-    else
-        http_radioButton->setChecked(true);
+    return {proxy_checkBox,     ip_lineEdit,       port_spinBox,           proxy_user_lineEdit,
+            proxy_pass_lineEdit, http_radioButton, https_radioButton,      socks5_radioButton,
+            download_checkBox,  download_user_lineEdit, download_pass_lineEdit};
 }
 
-QString LinkOptionsWindow::proxyType() const
-{
-    if (socks5_radioButton->isChecked())
-        return u"socks5"_s;
-    if (https_radioButton->isChecked())
-        return u"https"_s;
-    return u"http"_s;
-}
-
-ProxyInformation LinkOptionsWindow::getProxyInformation() const
-{
-    if (!proxy_checkBox->isChecked())
-        return {};
-    ProxyInformation proxy;
-    proxy.ip = lineValue(ip_lineEdit);
-    if (port_spinBox->value() != 0)
-        proxy.port = QString::number(port_spinBox->value());
-    proxy.proxy_user = lineValue(proxy_user_lineEdit);
-    proxy.proxy_passwd = lineValue(proxy_pass_lineEdit);
-    proxy.proxy_type = proxyType();
-    return proxy;
-}
-
-UserPass LinkOptionsWindow::getUserPass() const
-{
-    if (!download_checkBox->isChecked())
-        return {};
-    return {lineValue(download_user_lineEdit), lineValue(download_pass_lineEdit)};
-}
+void LinkOptionsWindow::selectProxyType(const QString &type) { proxyFields().selectProxyType(type); }
+QString LinkOptionsWindow::proxyType() const { return proxyFields().proxyType(); }
+ProxyInformation LinkOptionsWindow::getProxyInformation() const { return proxyFields().proxyInformation(); }
+UserPass LinkOptionsWindow::getUserPass() const { return proxyFields().userPass(); }
+void LinkOptionsWindow::readRememberedEntries() { proxyFields().readRememberedEntries(settings_); }
+void LinkOptionsWindow::writeRememberedEntries() { proxyFields().writeRememberedEntries(settings_); }
 
 AdditionalInformation LinkOptionsWindow::getAdditionalInformation() const
 {

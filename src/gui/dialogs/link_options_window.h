@@ -4,6 +4,7 @@
 // combo, the folder line, reading the fields into a request record, Escape
 // and the window geometry.
 
+#include "dialogs/proxy_fields.h"
 #include "forms/addlink_ui.h"
 #include "storage/record.h"
 
@@ -19,21 +20,6 @@ class SessionHost;
 }
 
 namespace zdm::gui {
-
-// The proxy fields of a request record; each has no value by the rules of
-// the record (proxy off, empty line, port 0).
-struct ProxyInformation {
-    Value ip;
-    Value port;
-    Value proxy_user;
-    Value proxy_passwd;
-    Value proxy_type;
-};
-
-struct UserPass {
-    Value download_user;
-    Value download_passwd;
-};
 
 struct AdditionalInformation {
     Value referer;
@@ -74,6 +60,7 @@ protected:
     // else HTTP.
     void selectProxyType(const QString &type);
     QString proxyType() const;
+    ProxyFields proxyFields() const;
     // Shows `chosen` in the folder line when it is an existing folder.
     void applyChosenFolder(const QString &chosen);
     // With "Remember this path" checked, the folder line becomes the default
@@ -85,6 +72,10 @@ protected:
     // The fields both dialogs write: times, link, proxy, credentials,
     // folder, connections and the advanced options.
     Record optionFields() const;
+    // The proxy host, port and user, the site user and the proxy type the
+    // last OK left (never a password).
+    void readRememberedEntries();
+    void writeRememberedEntries();
     // Size and position from the settings group.
     void restoreWindowGeometry();
 

@@ -8,6 +8,7 @@
 #include "mainwindow/link_dialogs.h"
 #include "mainwindow/notification_queue.h"
 #include "mainwindow/window_threads.h"
+#include "media/muxer.h"
 #include "media/ytdlp_adapter.h"
 #include "resources/resources.h"
 #include "settings/settings.h"
@@ -97,6 +98,8 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     connectContextMenus();
     connectHelpWindows();
     installLinkDialogs(*this);
+    // media jobs: "Find Video Links" and the muxing button
+    connectMediaJobs();
     action_gate_.refresh();  // the add-link and properties actions have their dialogs now
 
     current_category_tree_index = category_tree_model->index(0, 0);
@@ -261,7 +264,11 @@ void MainWindow::connectContextMenus()
 
 void MainWindow::probeMediaLibrary()
 {
-    media_probe_ = std::jthread([] { media_library_installed = YtdlpProgram::probeDefault().isPresent(); });
+    media_probe_ = std::jthread([] {
+        media_library_installed = YtdlpProgram::probeDefault().isPresent();
+        // media jobs: ffmpeg joins their streams (until the version check sets this)
+        ffmpeg_is_installed = ffmpegVersion().installed;
+    });
 }
 
 void MainWindow::restoreGeometryAndColumns()

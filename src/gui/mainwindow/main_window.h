@@ -102,6 +102,8 @@ public:
     void addLinkButtonPressed();
     void callBack(Record add_link_dictionary, bool download_later, const QString &category);
     void spiderUpdate(const Record &probe);
+    // Probes the name and size of a download that waits (spiderUpdate shows them).
+    void startSpider(const Record &add_link_dictionary);
     void resumeButtonPressed();
     void pauseButtonPressed();
     void stopButtonPressed();
@@ -114,6 +116,16 @@ public:
                             const std::optional<Record> &video_finder_dictionary);
     void progressButtonPressed();
     void progressBarOpen(const QString &gid);
+
+    // Media downloads (main_window_media.cpp).
+    void showVideoFinderAddLinkWindow(const Record &video_dict = {});
+    void videoFinderCallBack(const RecordList &records, bool download_later, const QString &category);
+    void videoFinderCompleted(const Record &result);
+    void muxingPushButtonPressed();
+    // Stand-in for the queue concern's createQueue (the multi-link dialogs'
+    // "Create new queue"): asks for a name and makes the queue; none when
+    // the user cancelled or the name was refused.
+    std::optional<QString> createQueue();
 
     // Selection (main_window_selection.cpp).
     QList<int> userSelectedRows() const;
@@ -179,6 +191,10 @@ private:
     void probeMediaLibrary();
     void startThreads();
     void connectCommands();
+    // media jobs (main_window_media.cpp)
+    void connectMediaJobs();
+    void startVideoFinder(const Record &job);
+    void finishVideoFinderJob(const Record &result);
     void endThreads();
     // Refills the list with the downloads of `category`, in its order.
     void fillDownloadTable(const QString &category);
@@ -210,6 +226,11 @@ private:
     ActionGate action_gate_;
     CheckDownloadInfoThread *polling_thread_ = nullptr;
 };
+
+// A new download's row: its name and status, "***" in the six progress
+// columns, its gid and link, `date` as first and last try, its category.
+Record newDownloadRow(const QString &gid, const QString &file_name, const QString &status, const QString &link,
+                      const QString &category, const QString &date);
 
 // The width key and default width of each column that has one; the rest
 // (8 "Gid", 9 "Link") are always hidden.

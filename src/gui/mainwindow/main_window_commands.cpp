@@ -88,21 +88,7 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
     if (category != kSingle)
         download_later = true;
     const QString status = download_later ? u"stopped"_s : u"waiting"_s;
-    const QString date = nowDate();
-    const QString placeholder = u"***"_s;
-    const Record row{{u"file_name"_s, file_name},
-                     {u"status"_s, status},
-                     {u"size"_s, placeholder},
-                     {u"downloaded_size"_s, placeholder},
-                     {u"percent"_s, placeholder},
-                     {u"connections"_s, placeholder},
-                     {u"rate"_s, placeholder},
-                     {u"estimate_time_left"_s, placeholder},
-                     {u"gid"_s, gid},
-                     {u"link"_s, link},
-                     {u"first_try_date"_s, date},
-                     {u"last_try_date"_s, date},
-                     {u"category"_s, category}};
+    const Record row = newDownloadRow(gid, file_name, status, link, category, nowDate());
     try {
         // Row, list places and request record go in together, or not at all.
         zelvaronix_db->insertNewDownloads({row}, {add_link_dictionary});
@@ -122,14 +108,8 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
         showCategory(category);
     }
 
-    const auto startSpider = [this, &add_link_dictionary] {
-        auto *spider = new SpiderThread(add_link_dictionary, *zelvaronix_db, this);
-        connect(spider, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate, Qt::QueuedConnection);
-        registerThread(spider);
-        spider->start();
-    };
     if (download_later) {
-        startSpider();
+        startSpider(add_link_dictionary);
         return;
     }
     startDownload(gid, add_link_dictionary);
@@ -137,9 +117,36 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
     if (!field(add_link_dictionary, u"start_time"_s)) {
         notifySend(trSrc("Download Starts"), QString(), 10000, Sign::no);
     } else {
-        startSpider();
+        startSpider(add_link_dictionary);
         notifySend(trSrc("Download Scheduled"), QString(), 10000, Sign::no);
     }
+}
+
+Record newDownloadRow(const QString &gid, const QString &file_name, const QString &status, const QString &link,
+                      const QString &category, const QString &date)
+{
+    const QString placeholder = u"***"_s;
+    return Record{{u"file_name"_s, file_name},
+                  {u"status"_s, status},
+                  {u"size"_s, placeholder},
+                  {u"downloaded_size"_s, placeholder},
+                  {u"percent"_s, placeholder},
+                  {u"connections"_s, placeholder},
+                  {u"rate"_s, placeholder},
+                  {u"estimate_time_left"_s, placeholder},
+                  {u"gid"_s, gid},
+                  {u"link"_s, link},
+                  {u"first_try_date"_s, date},
+                  {u"last_try_date"_s, date},
+                  {u"category"_s, category}};
+}
+
+void MainWindow::startSpider(const Record &add_link_dictionary)
+{
+    auto *spider = new SpiderThread(add_link_dictionary, *zelvaronix_db, this);
+    connect(spider, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate, Qt::QueuedConnection);
+    registerThread(spider);
+    spider->start();
 }
 
 void MainWindow::startDownload(const QString &gid, const Record &add_link_dictionary)
