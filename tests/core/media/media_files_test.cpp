@@ -53,8 +53,11 @@ TEST(MediaClaimTest, ANameIsOursOnlyWhenOurGidClaimedIt)
         EXPECT_EQ(claim.path, folder + u'/' + QString::fromLatin1(c.expected));
         EXPECT_EQ(claim.resumed, c.resumed);
         EXPECT_EQ(test::readFile(mediaClaimPath(claim.path)), "gid1\n");
-        QFileInfo info(mediaClaimPath(claim.path));
-        EXPECT_EQ(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), QFile::Permissions());
+        if (!c.resumed) {  // a claim made now is private
+            const QFileInfo info(mediaClaimPath(claim.path));
+            EXPECT_EQ(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+                      QFile::Permissions());
+        }
     }
     // A second download of the same name takes the next one.
     EXPECT_EQ(claimMediaOutput(folder, u"f.mp4"_s, u"gid2"_s).path, folder + u"/f_1.mp4"_s);

@@ -71,6 +71,7 @@ TEST_F(MediaWorkerTest, AStopEndsYtdlpRemovesTheCookieCopyAndKeepsWhatIsOurs)
     worker.start(mediaWorkerProgram(), mediaWorkerArguments(gid, host.database().filePath()));
     ASSERT_TRUE(worker.waitForStarted());
     worker.write(job);
+    worker.waitForBytesWritten();
     worker.closeWriteChannel();
     const pid_t ytdlp = ytdlpOnceWriting(static_cast<pid_t>(worker.processId()), folder + u"/stopped.mp4.part"_s);
     ASSERT_GT(ytdlp, 0) << worker.readAllStandardError().toStdString();
@@ -85,6 +86,7 @@ TEST_F(MediaWorkerTest, AStopEndsYtdlpRemovesTheCookieCopyAndKeepsWhatIsOurs)
     second.start(mediaWorkerProgram(), mediaWorkerArguments(gid, host.database().filePath()));
     ASSERT_TRUE(second.waitForStarted());
     second.write(job);
+    second.waitForBytesWritten();
     second.closeWriteChannel();
     ASSERT_TRUE(second.waitForFinished(15000));
     EXPECT_EQ(second.exitCode(), 2);

@@ -251,8 +251,7 @@ TEST_F(VideoFinderTest, TwoJobsOfOneTitleInOneFolderEachJoinTheirOwnPartsAndTouc
         VideoFinder first(jobs[0].record, host), second(jobs[1].record, host);
         completions.follow(first);
         completions.follow(second);
-        const std::jthread polling_first = host.followJob(first);
-        const std::jthread polling_second = host.followJob(second);
+        const std::jthread polling = host.followJobs({&first, &second});
         first.start();
         second.start();
         ASSERT_TRUE(first.wait(90000));

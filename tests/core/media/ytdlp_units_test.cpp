@@ -416,11 +416,8 @@ TEST(YtdlpProgramTest, AYtdlpThatLeaksCookiesOnRedirectsGetsNoneAndTheUserIsTold
     // configuration and finds nothing.
     const QString folder = test::makeScratchDir(u"old-ytdlp"_s);
     const QString program = test::writeFile(
-        folder + u"/yt-dlp"_s, "#!/bin/sh
-if [ \"$1\" = --version ]; then echo 2023.03.04; exit 0; fi
-"
-                               "echo \"$@\" >> \"$0.args\"; cat >> \"$0.stdin\"; echo null
-");
+        folder + u"/yt-dlp"_s, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo 2023.03.04; exit 0; fi\n"
+                               "echo \"$@\" >> \"$0.args\"; cat >> \"$0.stdin\"; echo null\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString cookies = test::writeFile(folder + u"/cookies.txt"_s, "site.example\tTRUE\t/\tFALSE\t0\tsid\tSECRET7\n");
     const QString downloads_log = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kDownloadsLogFile));

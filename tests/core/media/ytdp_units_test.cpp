@@ -4,6 +4,7 @@
 // not write through, the joined file's name and ffmpeg's arguments, and the
 // framed ffmpeg version text.
 
+#include "media/media_files.h"
 #include "media/media_worker_job.h"
 #include "media/muxer.h"
 #include "media/ytdp_download.h"
