@@ -265,13 +265,16 @@ class ExtensionTest:
         path = os.path.join(self.home.scratch, "plugins.db")
         self.assertTrue(wait_until(lambda: os.path.exists(path), 10))
         before = len(self.rows())
-        mode = os.stat(path).st_mode
-        os.chmod(path, 0o444)
+        # A folder where the hand-off table was: the program cannot store the
+        # link (the running instance keeps the file it has open).
+        os.rename(path, path + ".aside")
+        os.mkdir(path)
         try:
             result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/refused.bin")})
             problem = self.browser.in_extension("return (await api.storage.local.get('lastProblem')).lastProblem;")
         finally:
-            os.chmod(path, mode)
+            os.rmdir(path)
+            os.rename(path + ".aside", path)
         self.assertFalse(result["ok"])
         self.assertIn("took none of the links", result["error"])
         self.assertEqual(problem, result["error"])

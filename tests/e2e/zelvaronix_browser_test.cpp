@@ -135,13 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrowserExchangeTest, LinksThatCannotBeStoredAreAnsweredWithNothingTaken)
 {
+    // The hand-off table cannot be opened: a folder stands where it was
+    // (the running instance keeps the file it has open).
     const QString table = home_.scratchFolder() + QStringLiteral("/plugins.db");
+    const QString aside = table + QStringLiteral(".aside");
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(table); }, 10000));
-    ASSERT_TRUE(QFile::setPermissions(table, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::rename(table, aside));
+    ASSERT_TRUE(QDir().mkdir(table));
     const ProgramRun run = runProgram(home_, {kOrigin}, framed(R"({"url_links": [{"url": "http://127.0.0.1:9/a"}]})"));
+    QDir().rmdir(table);
+    ASSERT_TRUE(QFile::rename(aside, table));
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, expectedAnswer() + takenAnswer(0));
     EXPECT_TRUE(handedRows(home_).isEmpty());
+    EXPECT_FALSE(QFile::exists(home_.scratchFolder() + QStringLiteral("/zelvaronix-plugin-ready")));
 }
 
 TEST(BrowserAnswerTest, IsWrittenBeforeAnythingIsRead)
