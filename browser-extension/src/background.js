@@ -4,8 +4,9 @@
 //
 // The exchange: the program answers first ({"enable": true, ...}), then
 // reads exactly one message, {"url_links": [{url, header, referrer,
-// filename, useragent}, ...]}, hands the links to its running instance and
-// ends.
+// filename, useragent}, ...]}, stores the links for its running instance,
+// answers {"taken": count} and ends (or stays, as the running instance). A
+// hand-over is done only on that answer.
 'use strict';
 
 // Chromium runs this file as a service worker; Firefox loads links.js
@@ -19,8 +20,11 @@ const {
   handableLinks,
   cookieHeader,
   linkRecord,
-  linksMessage,
   isProgramAnswer,
+  takenResult,
+  splitMessages,
+  refererFor,
+  onPageSite,
   meetsMinimumSize,
   describeHostError,
 } = ZdmLinks;
@@ -30,7 +34,7 @@ const MENU_SELECTION = 'zelvaronix-selection';
 const MENU_MEDIA = 'zelvaronix-media';
 const WEB_PAGES = ['http://*/*', 'https://*/*'];
 
-const DEFAULT_SETTINGS = { enabled: true, handDownloads: false, minimumSizeMB: 1 };
+const DEFAULT_SETTINGS = { enabled: true, handDownloads: false, minimumSizeMB: 1, privateWindows: false };
 
 async function currentSettings() {
   const stored = await ext.storage.local.get(Object.keys(DEFAULT_SETTINGS));
@@ -44,11 +48,11 @@ async function currentSettings() {
 // keeps its port open for as long as it runs.
 const openPorts = new Set();
 
-// Sends one message to the program. Resolves to {ok: true} once the program
-// has answered and the message is written, and to {ok: false, error} with a
-// notice for the user when it is not installed, not registered, or did not
-// answer.
-function sendToProgram(message, { answerTimeoutMs = 20000, settleMs = 3000 } = {}) {
+// Sends one message to the program. Resolves to {ok: true, taken} once the
+// program has said that it stored every link of it, and to {ok: false,
+// error} when it is not installed, not registered, did not answer, or did
+// not take them all.
+function sendToProgram(message, { answerTimeoutMs = 20000 } = {}) {
   return new Promise((resolve) => {
     let state = 'waiting';
     let timer = null;
@@ -75,7 +79,14 @@ function sendToProgram(message, { answerTimeoutMs = 20000, settleMs = 3000 } = {
       return;
     }
     openPorts.add(port);
+    const sent = message.url_links.length;
     port.onMessage.addListener((answer) => {
+      if (state === 'sent') {
+        // The program stays open when it became the running instance: the
+        // port is kept, the answer is all we wait for.
+        finish(takenResult(answer, sent));
+        return;
+      }
       if (state !== 'waiting') return;
       if (!isProgramAnswer(answer)) {
         finish({ ok: false, error: describeHostError('unexpected answer'), detail: JSON.stringify(answer) });
@@ -85,9 +96,10 @@ function sendToProgram(message, { answerTimeoutMs = 20000, settleMs = 3000 } = {
       port.postMessage(message);
       state = 'sent';
       clearTimeout(timer);
-      // A program that only hands the links over ends within moments; one
-      // that stays running has them too.
-      timer = setTimeout(() => finish({ ok: true }), settleMs);
+      timer = setTimeout(() => {
+        finish(takenResult(undefined, sent));
+        close();
+      }, answerTimeoutMs);
     });
     port.onDisconnect.addListener((closed) => {
       openPorts.delete(port);
@@ -95,7 +107,8 @@ function sendToProgram(message, { answerTimeoutMs = 20000, settleMs = 3000 } = {
         (ext.runtime.lastError && ext.runtime.lastError.message) ||
         (closed && closed.error && closed.error.message) ||
         '';
-      if (state === 'sent') finish({ ok: true });
+      // Gone after the message without saying how many it took: not done.
+      if (state === 'sent') finish(takenResult(undefined, sent));
       else finish({ ok: false, error: describeHostError(detail), detail });
     });
     timer = setTimeout(() => {
@@ -138,18 +151,52 @@ async function report(result) {
 
 // ---- Links -----------------------------------------------------------------
 
-async function siteCookies(url) {
+// The cookie store of a tab: its container or private store, never the
+// default one for a tab of another.
+async function tabCookieStore(tab) {
+  if (!tab) return undefined;
+  if (tab.cookieStoreId) return tab.cookieStoreId;
   try {
-    return cookieHeader(await ext.cookies.getAll({ url }));
+    const stores = await ext.cookies.getAllCookieStores();
+    const own = stores.find((store) => (store.tabIds || []).includes(tab.id));
+    return own ? own.id : undefined;
+  } catch (e) {
+    return undefined;
+  }
+}
+
+// The Cookie header of `url` from the cookie store `storeId` (the default
+// store when none). Under first-party isolation the cookies of the page's
+// own first party are asked for; none when they cannot be read.
+async function siteCookies(url, storeId, pageUrl) {
+  const query = { url };
+  if (storeId) query.storeId = storeId;
+  try {
+    return cookieHeader(await ext.cookies.getAll(query));
+  } catch (e) {
+    if (!/firstPartyDomain/.test(String((e && e.message) || e))) return '';
+  }
+  try {
+    const firstParty = new URL(pageUrl || url).hostname;
+    return cookieHeader(await ext.cookies.getAll({ ...query, firstPartyDomain: firstParty }));
   } catch (e) {
     return '';
   }
 }
 
-// Hands a batch of links ({url, referrer, filename}) to the program in one
-// message, each with the cookies of its own site and the browser's user
-// agent. Links that are not http(s) are left out.
-async function handLinks(entries) {
+// Hands a batch of links ({url, referrer, filename, cookies}) to the program,
+// in as many messages as its size needs, with the browser's user agent.
+// `source` says where they come from: the page (its address, for the
+// Referer and the first party), the cookie store and whether it is a private
+// window. Links that are not http(s) are left out; a link gets its site's
+// cookies only when `cookies` is not false.
+async function handLinks(entries, source = {}) {
+  const settings = await currentSettings();
+  if (source.incognito && !settings.privateWindows)
+    return report({
+      ok: false,
+      error: 'Links of private windows are not handed over. Allow it in the extension\'s popup.',
+    });
   const useragent = navigator.userAgent;
   const records = [];
   for (const entry of entries) {
@@ -157,16 +204,21 @@ async function handLinks(entries) {
     records.push(
       linkRecord({
         url: entry.url,
-        header: await siteCookies(entry.url),
-        referrer: isHandable(entry.referrer) ? entry.referrer : '',
+        header: entry.cookies === false ? '' : await siteCookies(entry.url, source.storeId, source.page),
+        referrer: entry.referrer !== undefined ? entry.referrer : refererFor(source.page, entry.url),
         filename: entry.filename || '',
         useragent,
       })
     );
   }
   if (records.length === 0) return report({ ok: false, error: 'There is no http or https link to hand over.' });
-  const result = await sendToProgram(linksMessage(records));
-  return report({ ...result, links: records.length });
+  let taken = 0;
+  for (const message of splitMessages(records)) {
+    const result = await sendToProgram(message);
+    if (!result.ok) return report({ ...result, links: taken + (result.taken || 0) });
+    taken += result.taken;
+  }
+  return report({ ok: true, links: taken });
 }
 
 // Runs in the page: the links inside the current selection, and the link
@@ -202,17 +254,26 @@ async function handleMenuClick(info, tab) {
   const settings = await currentSettings();
   if (!settings.enabled) return { ok: false, error: 'The extension is switched off.' };
   const page = info.frameUrl || info.pageUrl || (tab && tab.url) || '';
+  const incognito = Boolean(tab && tab.incognito);
+  // Nothing of a private window is read unless the user allowed it.
+  if (incognito && !settings.privateWindows) return handLinks([], { incognito });
+  const source = { page, incognito, storeId: await tabCookieStore(tab) };
   switch (info.menuItemId) {
     case MENU_LINK:
-      return handLinks([{ url: info.linkUrl, referrer: page }]);
+      return handLinks([{ url: info.linkUrl }], source);
     case MENU_SELECTION: {
       const urls = handableLinks(await selectedLinks(tab, info.frameId));
       if (urls.length === 0) return report({ ok: false, error: 'The selection holds no http or https link.' });
-      return handLinks(urls.map((url) => ({ url, referrer: page })));
+      // A selection may hold links the user never saw: only those on the
+      // page's own site carry its cookies.
+      return handLinks(
+        urls.map((url) => ({ url, cookies: onPageSite(page, url) })),
+        source
+      );
     }
     case MENU_MEDIA:
       // The program's media dialog looks up the formats of the page itself.
-      return handLinks([{ url: info.pageUrl || (tab && tab.url), referrer: '' }]);
+      return handLinks([{ url: info.pageUrl || (tab && tab.url), referrer: '' }], source);
     default:
       return { ok: false, error: 'unknown menu entry' };
   }
@@ -265,10 +326,13 @@ ext.storage.onChanged.addListener((changes, area) => {
 
 // Handed over only when switched on in the popup, which also asks for the
 // "downloads" permission then. The browser's download is paused while the
-// program is asked, cancelled once it has the link, and resumed otherwise.
+// program is asked, cancelled once the program said that it took the link,
+// and resumed otherwise.
 async function onDownloadCreated(item) {
   const settings = await currentSettings();
   if (!settings.enabled || !settings.handDownloads) return;
+  // A private window's download stays the browser's unless the user allowed it.
+  if (item.incognito && !settings.privateWindows) return;
   const url = item.finalUrl || item.url;
   if (!isHandable(url)) return;
   const size = item.totalBytes > 0 ? item.totalBytes : item.fileSize;
@@ -279,7 +343,12 @@ async function onDownloadCreated(item) {
     // Finished already, or not pausable: the browser keeps it.
     return;
   }
-  const result = await handLinks([{ url, referrer: item.referrer, filename: item.filename }]);
+  // The cookies come from the download's own store.
+  const result = await handLinks([{ url, filename: item.filename }], {
+    page: item.referrer,
+    incognito: Boolean(item.incognito),
+    storeId: item.cookieStoreId,
+  });
   if (result.ok) {
     await ext.downloads.cancel(item.id).catch(() => {});
     await ext.downloads.erase({ id: item.id }).catch(() => {});

@@ -14,6 +14,13 @@
     'extension identity. Start a current version of the program once to renew it.';
   const NO_ANSWER =
     'Zelvaronix Download Manager was started but did not answer. Check that it starts from a terminal.';
+  const NOT_CONFIRMED =
+    'Zelvaronix Download Manager did not confirm that it took the links. ' +
+    'Start a current version of the program, or look at its log for the reason.';
+
+  // The program reads one message of at most this many bytes per start:
+  // larger batches go in several messages.
+  const MESSAGE_LIMIT = 512 * 1024;
 
   // Only links the program can download are offered: http and https.
   function isHandable(url) {
@@ -64,6 +71,77 @@
     return answer !== null && typeof answer === 'object' && answer.enable === true;
   }
 
+  // After it has stored the links the program answers {"taken": count}.
+  function isTakenAnswer(answer) {
+    return answer !== null && typeof answer === 'object' && Number.isInteger(answer.taken) && answer.taken >= 0;
+  }
+
+  // What the taken answer means for a message of `sent` links: done only
+  // when every link was taken.
+  function takenResult(answer, sent) {
+    if (!isTakenAnswer(answer)) return { ok: false, error: NOT_CONFIRMED, detail: JSON.stringify(answer) };
+    if (answer.taken >= sent) return { ok: true, taken: answer.taken };
+    const error =
+      answer.taken === 0
+        ? 'Zelvaronix Download Manager took none of the links. Look at its log for the reason.'
+        : `Zelvaronix Download Manager took ${answer.taken} of ${sent} links. Look at its log for the reason.`;
+    return { ok: false, error, taken: answer.taken };
+  }
+
+  // Link records in messages of at most `limit` bytes each (UTF-8), in
+  // their order; a record larger than the limit goes alone.
+  function splitMessages(records, limit = MESSAGE_LIMIT) {
+    const encoder = new TextEncoder();
+    const overhead = encoder.encode(JSON.stringify(linksMessage([]))).length;
+    const messages = [];
+    let batch = [];
+    let size = overhead;
+    for (const record of records || []) {
+      const bytes = encoder.encode(JSON.stringify(linkRecord(record))).length + 1;
+      if (batch.length > 0 && size + bytes > limit) {
+        messages.push(linksMessage(batch));
+        batch = [];
+        size = overhead;
+      }
+      batch.push(record);
+      size += bytes;
+    }
+    if (batch.length > 0) messages.push(linksMessage(batch));
+    return messages;
+  }
+
+  function parsedHttp(url) {
+    if (!isHandable(url)) return null;
+    return new URL(url);
+  }
+
+  // The Referer a browser sends for `linkUrl` from the page `pageUrl` under
+  // "strict-origin-when-cross-origin": the page's address (without its
+  // fragment and user name) to its own origin, only the origin elsewhere,
+  // nothing from https to http. Never the fragment.
+  function refererFor(pageUrl, linkUrl) {
+    const page = parsedHttp(pageUrl);
+    const link = parsedHttp(linkUrl);
+    if (!page) return '';
+    if (link && page.protocol === 'https:' && link.protocol === 'http:') return '';
+    page.hash = '';
+    page.username = '';
+    page.password = '';
+    if (link && link.origin === page.origin) return page.href;
+    return page.origin + '/';
+  }
+
+  // Whether `linkUrl` lies on the site of `pageUrl`: the same scheme and the
+  // page's host, one of its subdomains, or the host without "www.". Narrower
+  // than the registrable domain, so that no cookie goes to another site.
+  function onPageSite(pageUrl, linkUrl) {
+    const page = parsedHttp(pageUrl);
+    const link = parsedHttp(linkUrl);
+    if (!page || !link || page.protocol !== link.protocol) return false;
+    const site = page.hostname.replace(/^www\./, '');
+    return link.hostname === page.hostname || link.hostname === site || link.hostname.endsWith('.' + site);
+  }
+
   // A download the browser starts is handed over when its size is unknown
   // or at least the minimum (in megabytes).
   function meetsMinimumSize(bytes, minimumMegabytes) {
@@ -87,12 +165,19 @@
     NOT_INSTALLED,
     NOT_ALLOWED,
     NO_ANSWER,
+    NOT_CONFIRMED,
+    MESSAGE_LIMIT,
     isHandable,
     handableLinks,
     cookieHeader,
     linkRecord,
     linksMessage,
     isProgramAnswer,
+    isTakenAnswer,
+    takenResult,
+    splitMessages,
+    refererFor,
+    onPageSite,
     meetsMinimumSize,
     describeHostError,
   };

@@ -1,14 +1,16 @@
-// The toolbar popup: on/off, and whether downloads that the browser starts
-// are handed over from a minimum size on.
+// The toolbar popup: on/off, whether downloads that the browser starts are
+// handed over from a minimum size on, and whether private windows hand over
+// anything at all.
 'use strict';
 
 const ext = globalThis.browser ?? globalThis.chrome;
-const DEFAULT_SETTINGS = { enabled: true, handDownloads: false, minimumSizeMB: 1 };
+const DEFAULT_SETTINGS = { enabled: true, handDownloads: false, minimumSizeMB: 1, privateWindows: false };
 const DOWNLOADS = { permissions: ['downloads'] };
 
 const enabled = document.getElementById('enabled');
 const handDownloads = document.getElementById('handDownloads');
 const minimumSize = document.getElementById('minimumSizeMB');
+const privateWindows = document.getElementById('privateWindows');
 const problem = document.getElementById('problem');
 
 function show(settings, lastProblem) {
@@ -17,6 +19,8 @@ function show(settings, lastProblem) {
   handDownloads.disabled = !settings.enabled;
   minimumSize.value = String(settings.minimumSizeMB);
   minimumSize.disabled = !settings.enabled || !settings.handDownloads;
+  privateWindows.checked = settings.privateWindows;
+  privateWindows.disabled = !settings.enabled;
   problem.textContent = lastProblem || '';
   problem.hidden = !lastProblem;
 }
@@ -45,6 +49,11 @@ handDownloads.addEventListener('change', async () => {
 minimumSize.addEventListener('change', async () => {
   const value = Math.max(0, Math.floor(Number(minimumSize.value) || 0));
   await ext.storage.local.set({ minimumSizeMB: value });
+  await load();
+});
+
+privateWindows.addEventListener('change', async () => {
+  await ext.storage.local.set({ privateWindows: privateWindows.checked });
   await load();
 });
 

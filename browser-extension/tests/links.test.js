@@ -102,3 +102,83 @@ test("the browsers' error texts become a notice the user can act on", () => {
   assert.match(links.describeHostError('Something else'), /could not be reached: Something else$/);
   assert.equal(links.HOST_NAME, 'com.zelvaronix.zdmchromewrapper');
 });
+
+test("a hand-over is done only when the program's second answer counts every link", () => {
+  const cases = [
+    [{ taken: 3 }, 3, true],
+    [{ taken: 0 }, 3, false],
+    [{ taken: 2 }, 3, false],
+    [undefined, 1, false], // gone without a word
+    [{ enable: true }, 1, false],
+    [{ taken: '3' }, 3, false],
+    [{ taken: -1 }, 1, false],
+    [{ taken: 1.5 }, 1, false],
+  ];
+  for (const [answer, sent, ok] of cases) {
+    const result = links.takenResult(answer, sent);
+    assert.equal(result.ok, ok, JSON.stringify(answer));
+    if (!ok) assert.ok(result.error.length > 0);
+  }
+  assert.match(links.takenResult({ taken: 0 }, 2).error, /took none of the links/);
+  assert.match(links.takenResult({ taken: 1 }, 2).error, /took 1 of 2 links/);
+  assert.equal(links.takenResult(null, 1).error, links.NOT_CONFIRMED);
+});
+
+test('a selection larger than the message limit goes in several messages, in order', () => {
+  const records = [];
+  for (let i = 0; i < 300; i++) records.push({ url: `https://h.example/file-${i}.bin`, header: 'Cookie: s=' + 'x'.repeat(100) });
+  const limit = 8 * 1024;
+  const messages = links.splitMessages(records, limit);
+  assert.ok(messages.length > 1, `${messages.length} messages`);
+  for (const message of messages) assert.ok(new TextEncoder().encode(JSON.stringify(message)).length <= limit);
+  assert.deepEqual(
+    messages.flatMap((m) => m.url_links.map((r) => r.url)),
+    records.map((r) => r.url)
+  );
+  // Small batches stay one message; none gives none.
+  assert.equal(links.splitMessages(records.slice(0, 3)).length, 1);
+  assert.deepEqual(links.splitMessages([]), []);
+  // A record larger than the limit still goes, alone.
+  const huge = { url: 'https://h.example/' + 'y'.repeat(limit) };
+  assert.deepEqual(
+    links.splitMessages([records[0], huge, records[1]], limit).map((m) => m.url_links.length),
+    [1, 1, 1]
+  );
+});
+
+test('the Referer follows strict-origin-when-cross-origin and never carries the fragment', () => {
+  const page = 'https://user:pw@site.example/path/page.html?q=secret#frag';
+  const cases = [
+    // same origin: the page without fragment and user name
+    ['https://site.example/files/a.bin', 'https://site.example/path/page.html?q=secret'],
+    // another site, or another origin of the same site: only the origin
+    ['https://cdn.other.example/a.bin', 'https://site.example/'],
+    ['https://dl.site.example/a.bin', 'https://site.example/'],
+    ['https://site.example:8443/a.bin', 'https://site.example/'],
+    // from https to http: nothing
+    ['http://site.example/a.bin', ''],
+    ['http://other.example/a.bin', ''],
+  ];
+  for (const [link, expected] of cases) assert.equal(links.refererFor(page, link), expected, link);
+  assert.equal(links.refererFor('http://127.0.0.1:8000/p.html#x', 'http://localhost:8000/a'), 'http://127.0.0.1:8000/');
+  assert.equal(links.refererFor('http://127.0.0.1:8000/p.html#x', 'http://127.0.0.1:8000/a'), 'http://127.0.0.1:8000/p.html');
+  for (const bad of ['', undefined, 'file:///home/a/p.html', 'about:blank'])
+    assert.equal(links.refererFor(bad, 'https://site.example/a'), '', String(bad));
+});
+
+test("only links on the page's own site get its cookies", () => {
+  const page = 'https://www.site.example/page.html';
+  const cases = [
+    ['https://www.site.example/a', true],
+    ['https://site.example/a', true],
+    ['https://dl.site.example/a', true],
+    ['https://site.example.evil.example/a', false],
+    ['https://evilsite.example/a', false],
+    ['https://other.example/a', false],
+    ['http://www.site.example/a', false], // another scheme
+    ['mailto:x@site.example', false],
+  ];
+  for (const [link, expected] of cases) assert.equal(links.onPageSite(page, link), expected, link);
+  assert.equal(links.onPageSite('http://127.0.0.1:8000/p', 'http://localhost:8000/a'), false);
+  assert.equal(links.onPageSite('http://127.0.0.1:8000/p', 'http://127.0.0.1:9000/a'), true);
+});

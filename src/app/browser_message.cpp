@@ -50,6 +50,19 @@ QByteArray framedAnswer()
     return lengthBytes(static_cast<quint32>(answer.size())) + answer;
 }
 
+QByteArray framedTakenAnswer(qsizetype count)
+{
+    const QByteArray answer = QByteArray(R"({"taken": )") + QByteArray::number(count) + '}';
+    return lengthBytes(static_cast<quint32>(answer.size())) + answer;
+}
+
+void answerTaken(std::FILE *out, qsizetype count)
+{
+    const QByteArray answer = framedTakenAnswer(count);
+    std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), out);
+    std::fflush(out);
+}
+
 RecordList linksFromBrowserMessage(const QByteArray &message)
 {
     RecordList links;

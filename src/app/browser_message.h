@@ -18,6 +18,13 @@ inline constexpr char kBrowserAnswer[] = R"({"enable": true, "version": "1.85"})
 // The answer with its length in front.
 QByteArray framedAnswer();
 
+// The second answer, written once the links of the message are stored (or
+// could not be): {"taken": count}, framed. Our extension reports a hand-over
+// as done only on it; other peers have stopped listening by then.
+QByteArray framedTakenAnswer(qsizetype count);
+// Writes it to `out` and flushes; a browser that has gone is no failure.
+void answerTaken(std::FILE *out, qsizetype count);
+
 // The link records of one message text. A text that is empty, not JSON, not
 // an object or without "url_links" gives none; elements of "url_links"
 // without "url" are skipped. A missing or empty member leaves its field

@@ -75,14 +75,21 @@ bool hasDisplay()
 }
 
 // The links go into the hand-off table in one call; the marker is written
-// only once the rows are committed.
-void handOver(const RecordList &links)
+// only once the rows are committed. False, with an "ERROR" log line, when
+// they could not be stored.
+bool handOver(const RecordList &links)
 {
-    PluginsDB plugins;
-    plugins.createTables();
-    plugins.insertInPluginsTable(links);
-    plugins.closeConnections();
+    try {
+        PluginsDB plugins;
+        plugins.createTables();
+        plugins.insertInPluginsTable(links);
+        plugins.closeConnections();
+    } catch (const std::exception &e) {
+        sendToLog(QStringLiteral("The handed links could not be stored: ") + QString::fromUtf8(e.what()), u"ERROR");
+        return false;
+    }
     writeMarker(pluginReadyMarkerPath());
+    return true;
 }
 
 void clearDownloadsAndSettings(QSettings &settings)
@@ -174,6 +181,7 @@ int runEntry(int &argc, char **argv)
     RecordList links;
     if (line.browser_start)
         links = linksFromBrowserMessage(exchangeWithBrowser(stdin, stdout).message);
+    const qsizetype browser_links = links.size();
 
     if (line.clear) {
         clearDownloadsAndSettings(*settings);
@@ -192,10 +200,15 @@ int runEntry(int &argc, char **argv)
         start_in_tray = true;
     }
     const bool handed_links = !links.isEmpty();
+    bool stored = false;
     if (handed_links) {
-        handOver(links);
+        stored = handOver(links);
         start_in_tray = true;
     }
+    // The browser learns how many of its links are stored, and only then
+    // lets its own download go.
+    if (line.browser_start)
+        answerTaken(stdout, stored ? browser_links : 0);
     bool open_for_browser = false;
     if (line.browser_start &&
         settingText(*settings, QStringLiteral("settings/browser-zelvaronix")) == QStringLiteral("yes")) {

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,18 @@ TEST(BrowserAnswerTest, IsTheThirtyFiveBytesWithTheirLength)
     std::memcpy(&length, answer.constData(), 4);
     EXPECT_EQ(length, 35u);
     EXPECT_EQ(answer.mid(4), QByteArray(R"({"enable": true, "version": "1.85"})"));
+}
+
+TEST(BrowserAnswerTest, TheTakenAnswerCountsTheStoredLinks)
+{
+    for (const qsizetype count : {qsizetype(0), qsizetype(1), qsizetype(250)}) {
+        const QByteArray answer = framedTakenAnswer(count);
+        quint32 length = 0;
+        std::memcpy(&length, answer.constData(), 4);
+        EXPECT_EQ(length, static_cast<quint32>(answer.size() - 4));
+        const QJsonDocument document = QJsonDocument::fromJson(answer.mid(4));
+        EXPECT_EQ(document.object(), (QJsonObject{{QStringLiteral("taken"), static_cast<int>(count)}}));
+    }
 }
 
 TEST(BrowserExchangeUnitTest, ReadsOneFramedMessageAfterAnswering)

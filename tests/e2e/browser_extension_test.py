@@ -65,19 +65,25 @@ class Site(http.server.ThreadingHTTPServer):
     def url(self, path):
         return "http://127.0.0.1:%d%s" % (self.server_address[1], path)
 
+    def cross_url(self, path):
+        """The same server under another site's name."""
+        return "http://localhost:%d%s" % (self.server_address[1], path)
+
 
 PAGE = b"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>Files</title></head><body>
 <p><a id="single" href="/files/single.bin">single</a></p>
 <p id="region">Files: <a href="/files/one.iso">one</a>, <a href="mailto:someone@example.invalid">mail</a>,
 <a href="/files/two.zip">two</a> and <a href="ftp://127.0.0.1/three.bin">three</a>.</p>
+<p id="mixed">More: <a href="/files/four.iso">four</a><a style="display:none" href="CROSS/files/hidden.bin">x</a>.</p>
 </body></html>
 """
 
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
-        body = PAGE if self.path == "/page.html" else b"data"
+        page = PAGE.replace(b"CROSS", self.server.cross_url("").encode())
+        body = page if self.path == "/page.html" else b"data"
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8" if self.path == "/page.html" else "text/plain")
         self.send_header("Content-Length", str(len(body)))
@@ -199,11 +205,7 @@ class ExtensionTest:
         self.assertEqual(len(self.rows()), before + 1, "one click, one row")
 
     def test_selection_hands_its_http_links_as_one_batch(self):
-        self.browser.in_page(
-            "(() => { const range = document.createRange();"
-            " range.selectNodeContents(document.getElementById('region'));"
-            " const selection = getSelection(); selection.removeAllRanges(); selection.addRange(range);"
-            " return selection.toString(); })()")
+        self.select("region")
         before = len(self.rows())
         result = self.click({"menuItemId": "zelvaronix-selection", "selectionText": "Files"})
         # One message with both links; the mail and ftp links are not offered.
@@ -214,6 +216,69 @@ class ExtensionTest:
             self.assertEqual(row[1], self.page_url)
             self.assertEqual(row[3], "Cookie: " + self.site.cookie)
         self.assert_handed_over(rows)
+
+    def select(self, element_id):
+        self.browser.in_page(
+            "(() => { const range = document.createRange();"
+            " range.selectNodeContents(document.getElementById(%s));"
+            " const selection = getSelection(); selection.removeAllRanges(); selection.addRange(range);"
+            " return selection.toString(); })()" % json.dumps(element_id))
+
+    def test_selection_sends_no_cookie_for_a_hidden_cross_site_anchor(self):
+        # The other site has a cookie of its own in the browser.
+        cross = self.site.cross_url("/files/hidden.bin")
+        self.browser.in_extension(
+            "await api.cookies.set({url: %s, name: 'othersite', value: 'private1'}); return true;"
+            % json.dumps(self.site.cross_url("/")))
+        self.select("mixed")
+        before = len(self.rows())
+        result = self.click({"menuItemId": "zelvaronix-selection", "selectionText": "More"})
+        self.assertEqual(result, {"ok": True, "links": 2})
+        rows = self.new_rows(before, 2)
+        self.assertEqual([row[0] for row in rows], [self.site.url("/files/four.iso"), cross])
+        self.assertEqual(rows[0][3], "Cookie: " + self.site.cookie)
+        self.assertEqual(rows[1][3], "")
+        # Across sites only the page's origin goes as Referer.
+        self.assertEqual(rows[1][1], self.site.url("/"))
+
+    def test_cross_site_link_gets_only_the_page_origin_as_referer(self):
+        before = len(self.rows())
+        link = self.site.cross_url("/files/cross.bin")
+        result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": link})
+        self.assertEqual(result, {"ok": True, "links": 1})
+        rows = self.new_rows(before, 1)
+        self.assertEqual(rows[0][:2], (link, self.site.url("/")))
+
+    def test_private_window_hands_over_nothing_by_default(self):
+        before = len(self.rows())
+        result = self.browser.in_extension(
+            "const tab = (await api.tabs.query({})).find((t) => t.url === %s);"
+            " return handler({menuItemId: 'zelvaronix-link', frameId: 0, pageUrl: tab.url, linkUrl: %s},"
+            " Object.assign({}, tab, {incognito: true}));"
+            % (json.dumps(self.page_url), json.dumps(self.site.url("/files/private.bin"))))
+        self.assertFalse(result["ok"])
+        self.assertIn("private windows", result["error"])
+        time.sleep(1)
+        self.assertEqual(len(self.rows()), before)
+
+    def test_links_the_program_does_not_take_are_reported(self):
+        path = os.path.join(self.home.scratch, "plugins.db")
+        self.assertTrue(wait_until(lambda: os.path.exists(path), 10))
+        before = len(self.rows())
+        # A folder where the hand-off table was: the program cannot store the
+        # link (the running instance keeps the file it has open).
+        os.rename(path, path + ".aside")
+        os.mkdir(path)
+        try:
+            result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/refused.bin")})
+            problem = self.browser.in_extension("return (await api.storage.local.get('lastProblem')).lastProblem;")
+        finally:
+            os.rmdir(path)
+            os.rename(path + ".aside", path)
+        self.assertFalse(result["ok"])
+        self.assertIn("took none of the links", result["error"])
+        self.assertEqual(problem, result["error"])
+        self.assertEqual(len(self.rows()), before)
 
     def test_media_entry_hands_the_page(self):
         before = len(self.rows())

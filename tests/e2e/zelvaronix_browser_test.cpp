@@ -32,6 +32,8 @@ QByteArray framed(const QByteArray &text)
 }
 
 QByteArray expectedAnswer() { return framed(QByteArray(R"({"enable": true, "version": "1.85"})")); }
+// After the links are stored: how many were taken.
+QByteArray takenAnswer(qsizetype count) { return framed(R"({"taken": )" + QByteArray::number(count) + '}'); }
 
 struct Handed {
     QString link;
@@ -87,7 +89,7 @@ TEST_P(BrowserExchangeTest, AnswersThenHandsOverTheLinksOfOneMessage)
     const MessageCase &c = GetParam();
     const ProgramRun run = runProgram(home_, {kOrigin}, c.input);
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, expectedAnswer());
+    EXPECT_EQ(run.out, expectedAnswer() + takenAnswer(c.links.size()));
     QStringList links;
     QStringList outs;
     for (const Handed &row : handedRows(home_)) {
@@ -131,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"NothingAtAll", QByteArray(), {}, {}}),
     [](const ::testing::TestParamInfo<MessageCase> &case_info) { return std::string(case_info.param.name); });
 
+TEST_F(BrowserExchangeTest, LinksThatCannotBeStoredAreAnsweredWithNothingTaken)
+{
+    // The hand-off table cannot be opened: a folder stands where it was
+    // (the running instance keeps the file it has open).
+    const QString table = home_.scratchFolder() + QStringLiteral("/plugins.db");
+    const QString aside = table + QStringLiteral(".aside");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(table); }, 10000));
+    ASSERT_TRUE(QFile::rename(table, aside));
+    ASSERT_TRUE(QDir().mkdir(table));
+    const ProgramRun run = runProgram(home_, {kOrigin}, framed(R"({"url_links": [{"url": "http://127.0.0.1:9/a"}]})"));
+    QDir().rmdir(table);
+    ASSERT_TRUE(QFile::rename(aside, table));
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, expectedAnswer() + takenAnswer(0));
+    EXPECT_TRUE(handedRows(home_).isEmpty());
+    EXPECT_FALSE(QFile::exists(home_.scratchFolder() + QStringLiteral("/zelvaronix-plugin-ready")));
+}
+
 TEST(BrowserAnswerTest, IsWrittenBeforeAnythingIsRead)
 {
     ProgramHome home;
@@ -162,6 +182,7 @@ TEST(BrowserAnswerTest, IsWrittenBeforeAnythingIsRead)
     browser.closeWriteChannel();
     EXPECT_TRUE(browser.waitForFinished(15000));
     EXPECT_EQ(browser.exitCode(), 0);
+    EXPECT_EQ(browser.readAllStandardOutput(), takenAnswer(1));
     ASSERT_EQ(handedRows(home).size(), 1);
     EXPECT_EQ(handedRows(home).at(0).link, QStringLiteral("http://127.0.0.1:9/late"));
     endProgram(instance);

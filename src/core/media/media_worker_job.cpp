@@ -65,7 +65,8 @@ QByteArray encodeMediaWorkerJob(const MediaWorkerJob &job)
                    {"no_warnings", o.no_warnings},
                    {"no_check_certificate", o.no_check_certificate},
                    {"verbose", o.verbose},
-                   {"continue_partial", o.continue_partial}};
+                   {"continue_partial", o.continue_partial},
+                   {"cookies_checked", o.cookies_checked}};
     putNumber(object, "retries", o.retries);
     putNumber(object, "socket_timeout", o.socket_timeout);
     putText(object, "output_path", o.output_path);
@@ -99,6 +100,7 @@ std::optional<MediaWorkerJob> decodeMediaWorkerJob(const QByteArray &text, QStri
     o.no_check_certificate = getFlag(object, "no_check_certificate");
     o.verbose = getFlag(object, "verbose");
     o.continue_partial = getFlag(object, "continue_partial");
+    o.cookies_checked = getFlag(object, "cookies_checked");
     o.retries = getNumber(object, "retries");
     o.socket_timeout = getNumber(object, "socket_timeout");
     o.output_path = getText(object, "output_path");

@@ -19,6 +19,11 @@
 namespace zdm {
 
 inline constexpr const char *kMediaWorkerName = "zelvaronix-media-worker";
+// The worker's exit status after a stop (as a shell reports SIGTERM).
+inline constexpr int kMediaWorkerStoppedExit = 143;
+// The environment entry that names the process ID of the program that
+// started the worker: a worker whose parent is another one already lost it.
+inline constexpr const char *kMediaWorkerParentVariable = "ZDM_MEDIA_WORKER_PARENT";
 
 // What the worker downloads and how: the yt-dlp program, the link and the
 // options (the logger and the progress callback are the worker's own).

@@ -1,10 +1,11 @@
 #include "muxer.h"
 
+#include "engine/download_files.h"
 #include "engine/file_names.h"
 #include "engine/session_host.h"
+#include "media/media_files.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
-#include "support/fs_path.h"
 #include "support/logger.h"
 #include "support/useful_tools.h"
 
@@ -14,7 +15,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <filesystem>
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,17 +32,32 @@ QString muxedFileName(const QString &video_file_path)
     return name;
 }
 
-QString freeFilePath(const QString &folder, const QString &name)
+QString freeFilePath(const QString &folder, const QString &name, QString *error)
 {
+    // More taken names than any folder of real downloads holds.
+    constexpr int kMaxNumberedNames = 1000;
     const QDir dir(folder);
-    auto taken = [](const QString &path) {
-        std::error_code ec;
-        return std::filesystem::symlink_status(toFsPath(path), ec).type() != std::filesystem::file_type::not_found;
-    };
-    QString path = dir.filePath(name);
-    for (int n = 1; taken(path); ++n)
-        path = dir.filePath(numberedFileName(name, n));
-    return path;
+    for (int n = 0; n <= kMaxNumberedNames; ++n) {
+        const QString path = dir.filePath(n == 0 ? name : numberedFileName(name, n));
+        // A media download's claim or partial file holds the name too: its
+        // download writes that file later.
+        bool taken = false;
+        for (const QString &held : {path, mediaClaimPath(path), path + u".part"_s}) {
+            struct stat info {};
+            if (::lstat(QFile::encodeName(held).constData(), &info) == 0) {
+                taken = true;
+            } else if (errno != ENOENT) {
+                if (error)
+                    *error = held + u": "_s + errnoText(errno);
+                return QString();
+            }
+        }
+        if (!taken)
+            return path;
+    }
+    if (error)
+        *error = u"every name up to "_s + dir.filePath(numberedFileName(name, kMaxNumberedNames)) + u" is taken"_s;
+    return QString();
 }
 
 QStringList muxingArguments(const QString &video_path, const QString &audio_path, const QString &output_path)
@@ -74,7 +91,7 @@ QString decodeDroppingErrors(const QByteArray &bytes)
 
 }  // namespace
 
-MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary)
+MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary, const std::function<bool()> &stop)
 {
     MuxingResult result;
     ZelvaronixDB &database = host.database();
@@ -108,7 +125,14 @@ MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary)
         settingText(*settings, u"settings/subfolder"_s) == u"yes"_s)
         final_folder = QDir(final_folder).filePath(u"Videos"_s);
     QDir().mkpath(final_folder);
-    const QString output_path = freeFilePath(final_folder, name);
+    QString name_error;
+    const QString output_path = freeFilePath(final_folder, name, &name_error);
+    if (output_path.isEmpty()) {
+        sendToLog(u"Zelvaronix found no name for the joined file ("_s + name_error + u") - GID: "_s + video_gid,
+                  u"DOWNLOAD ERROR");
+        result.error = kMuxingNoFileName;
+        return result;
+    }
 
     const ExternalApp ffmpeg = findExternalAppPath(u"ffmpeg"_s);
     const std::unique_ptr<QProcess> process =
@@ -116,13 +140,27 @@ MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary)
     // Nothing on its input: ffmpeg never overwrites a file that appeared meanwhile.
     process->closeWriteChannel();
     QByteArray error_output;
-    bool ended = process->waitForStarted(-1);
+    bool ended = process->waitForStarted(30000);
+    bool stopped = false;
     while (ended && process->state() != QProcess::NotRunning) {
+        if (stop && stop()) {
+            process->kill();
+            process->waitForFinished(-1);
+            stopped = true;
+            break;
+        }
         process->waitForFinished(200);
         process->readAllStandardOutput();
         error_output += process->readAllStandardError();
     }
     error_output += process->readAllStandardError();
+    if (stopped) {
+        // The name was free when ffmpeg started: what is there is its own unfinished file.
+        QFile::remove(output_path);
+        result.error = kMuxingFfmpegError;
+        result.ffmpeg_error_message = u"ffmpeg was stopped"_s;
+        return result;
+    }
     if (ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) {
         result.error = kMuxingNoError;
         result.final_path = output_path;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace zdm {
@@ -23,6 +24,8 @@ inline const QString kMuxingFfmpegError = QStringLiteral("ffmpeg error");
 inline const QString kMuxingFreeSpaceUnknown = QStringLiteral("free space unknown");
 // A part's file is gone from the disk.
 inline const QString kMuxingPartMissing = QStringLiteral("part file missing");
+// No name for the joined file could be taken in its folder.
+inline const QString kMuxingNoFileName = QStringLiteral("no usable file name");
 
 struct MuxingResult {
     QString error = kMuxingFreeSpaceUnknown;
@@ -38,16 +41,23 @@ QString muxedFileName(const QString &video_file_path);
 
 // `name` in `folder`, or the first of name_1, name_2 ... (before the
 // extension) that is free. A symbolic link counts as taken, also when it
-// leads nowhere.
-QString freeFilePath(const QString &folder, const QString &name);
+// leads nowhere, and so does a name that a media download claimed or
+// writes (its claim file or ".part" is there). Only "exists" makes a name taken: any other error (a name
+// too long, a folder that cannot be searched) ends the search, as does a
+// bounded number of taken names; the result is then empty and `error` says
+// why.
+QString freeFilePath(const QString &folder, const QString &name, QString *error = nullptr);
 
 // ffmpeg's arguments after the command, in the order ffmpeg needs them.
 QStringList muxingArguments(const QString &video_path, const QString &audio_path, const QString &output_path);
 
 // The muxing step for the job record `video_finder_dictionary`: checks the
 // free space of the job folder against the two parts' sizes, picks the
-// output name and runs ffmpeg. Never deletes a part. Blocks until ffmpeg ends.
-MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary);
+// output name and runs ffmpeg. Never deletes a part. Blocks until ffmpeg
+// ends, or until `stop` (asked a few times a second) says to end it: ffmpeg
+// is then killed and its unfinished file removed.
+MuxingResult muxer(SessionHost &host, const Record &video_finder_dictionary,
+                   const std::function<bool()> &stop = {});
 
 // Whether ffmpeg runs, its version text framed and wrapped for the log, and
 // a log entry that says where it was found.

@@ -40,7 +40,7 @@ VideoFinder::VideoFinder(Record video_finder_dictionary, MediaJobHost &host, QOb
 
 VideoFinder::~VideoFinder()
 {
-    stopChecking();
+    stopJob();
     wait();
 }
 
@@ -74,6 +74,12 @@ void VideoFinder::stopChecking()
 {
     checking_ = false;
     wakeUp();
+}
+
+void VideoFinder::stopJob()
+{
+    stop_muxing_ = true;
+    stopChecking();
 }
 
 void VideoFinder::writeJob(const Record &fields)
@@ -209,7 +215,7 @@ void VideoFinder::muxParts(const Record &job, const QString &category)
     } else {
         writeJob({{u"audio_completed"_s, u"yes"_s}, {u"checking"_s, u"no"_s}, {u"muxing_status"_s, u"started"_s}});
         muxing_ = MuxingState::Started;
-        result = muxer(host_, job);
+        result = muxer(host_, job, [this] { return stop_muxing_.load() || host_.shuttingDown(); });
         if (result.ffmpeg_error_message)
             sendToLog(u"ffmpeg error: "_s + *result.ffmpeg_error_message, u"DOWNLOAD ERROR");
     }

@@ -70,6 +70,8 @@ public:
     void takePartStatus(const QString &gid, const QString &status);
     // The queue runner's part: its queue stopped, so the wait ends.
     void stopChecking();
+    // Ends the job: its waits and a muxing under way (ffmpeg is ended).
+    void stopJob();
 
 Q_SIGNALS:
     // Both parts were complete and the muxing step was tried: the muxing
@@ -99,6 +101,7 @@ private:
     std::atomic<bool> checking_{false};
     std::atomic<bool> active_{false};
     std::atomic<MuxingState> muxing_{MuxingState::No};
+    std::atomic<bool> stop_muxing_{false};
 
     std::mutex wake_mutex_;
     std::condition_variable wake_;

@@ -5,9 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +89,38 @@ QString YtdlpProgram::defaultProgram()
 
 YtdlpProgram YtdlpProgram::probeDefault() { return probe(defaultProgram()); }
 
+bool ytdlpVersionKeepsCookies(const QString &version)
+{
+    static const QRegularExpression dated(u"^\\d{4}\\.\\d{2}\\.\\d{2}"_s);
+    return !dated.match(version).hasMatch() || version.left(10) >= QString::fromLatin1(kYtdlpCookieSafeVersion);
+}
+
+bool ytdlpMayHaveCookies(const QString &program, Notifier *notifier)
+{
+    static std::mutex mutex;
+    static QHash<QString, QString> versions;  // per program: its version text
+    static bool told = false;
+    const std::lock_guard lock(mutex);
+    auto known = versions.constFind(program);
+    if (known == versions.constEnd()) {
+        const CommandResult answer = zdm::runCommand({program, u"--version"_s}, 20000);
+        known = versions.insert(program, QString::fromUtf8(answer.standard_output).section(u'\n', 0, 0).trimmed());
+    }
+    if (ytdlpVersionKeepsCookies(*known))
+        return true;
+    if (!told) {
+        told = true;
+        const QString why = u"yt-dlp "_s + *known + u" can send a site's cookies to other hosts on redirects, so "_s
+                            u"media downloads go on without cookies. yt-dlp "_s +
+                            QString::fromLatin1(kYtdlpCookieSafeVersion) +
+                            u" or newer, first on PATH or beside Zelvaronix, brings them back."_s;
+        sendToLog(why, u"DOWNLOADS");
+        if (notifier)
+            notifier->notifySend(u"Media downloads without cookies"_s, why, 10000, Sign::warning);
+    }
+    return false;
+}
+
 // ---- cookie file ------------------------------------------------------------
 
 QByteArray cookieFileForYtdlp(const QByteArray &content)
@@ -106,7 +143,7 @@ QString cookieCopyTemplate()
     const QString temp = QDir::tempPath();
     if (temp.isEmpty() || !QDir::isAbsolutePath(temp))
         return QString();
-    return QDir(temp).filePath(u"zelvaronix-cookies-XXXXXX"_s);
+    return QDir(temp).filePath(QString::fromLatin1(kCookieCopyPrefix) + u"XXXXXX"_s);
 }
 
 }  // namespace
@@ -121,6 +158,13 @@ YtdlpCookieCopy::YtdlpCookieCopy(const QString &source)
     folder_.emplace(folder_template);
     if (!folder_->isValid()) {
         error_ = u"No private folder for a copy of the cookie file could be made: "_s + folder_->errorString();
+        return;
+    }
+    const QString lock_path = folder_->filePath(QString::fromLatin1(kCookieCopyLockName));
+    lock_.reset(::open(QFile::encodeName(lock_path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       S_IRUSR | S_IWUSR));
+    if (!lock_.valid() || !lockIfStillThere(lock_.get(), lock_path)) {
+        error_ = u"No private folder for a copy of the cookie file could be made: its lock cannot be taken"_s;
         return;
     }
     path_ = folder_->filePath(u"cookies.txt"_s);
@@ -177,7 +221,9 @@ YtdlpInstance::Run YtdlpInstance::runYtdlp(const QString &url, bool expect_recor
     // yt-dlp rewrites the cookie file it is given: it gets a private copy.
     YtdlpOptions options = options_;
     std::optional<YtdlpCookieCopy> cookies;
-    if (options_.cookie_file) {
+    if (options.cookie_file && !options.cookies_checked && !ytdlpMayHaveCookies(program_, options_.notifier))
+        options.cookie_file.reset();
+    if (options.cookie_file) {
         cookies.emplace(*options_.cookie_file);
         if (!cookies->isValid()) {
             run.setup_error = cookies->error();

@@ -18,6 +18,9 @@
 #include "ytdlp_records.h"
 #include "ytdp_logger.h"
 #include "process_group.h"
+#include "media_files.h"
+
+#include "desktop/notifier.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -30,6 +33,21 @@ inline constexpr const char *kYtdlpProgramName = "yt-dlp";
 // The oldest yt-dlp that reads options from standard input, which is how
 // passwords reach it; an older copy counts as absent.
 inline constexpr const char *kYtdlpMinimumVersion = "2022.10.04";
+
+// The oldest yt-dlp that keeps cookies to their own site when a request is
+// redirected to another host; an older one is run without cookies.
+inline constexpr const char *kYtdlpCookieSafeVersion = "2023.07.06";
+
+// Whether yt-dlp of `version` may be handed cookies: a dated version from
+// kYtdlpCookieSafeVersion on, or a version text that is not a date.
+bool ytdlpVersionKeepsCookies(const QString &version);
+
+// Whether the yt-dlp at `program` may be handed cookies. Its version is asked
+// once per program and process. The first refusal of the process writes one
+// log line and, through `notifier` when there is one, one notification: that
+// cookies are left out, and that a newer yt-dlp (first on PATH or beside
+// the program) brings them back.
+bool ytdlpMayHaveCookies(const QString &program, Notifier *notifier);
 
 class YtdlpProgram {
 public:
@@ -118,7 +136,9 @@ QByteArray cookieFileForYtdlp(const QByteArray &content);
 // A copy of a cookie file for one run of yt-dlp, only for this user: the
 // file (0600) in a folder of its own (0700) in the temporary folder, with
 // the first line yt-dlp needs. Both are removed when the copy is destroyed.
-// A missing source gives a path without a file.
+// A missing source gives a path without a file. While it lives, the copy's
+// lock file is held, so that a cleaner knows it from one left by a process
+// that was killed (cleanStaleMediaLeftovers).
 class YtdlpCookieCopy {
 public:
     explicit YtdlpCookieCopy(const QString &source);
@@ -133,6 +153,7 @@ public:
     bool saveTo(const QString &target) const;
 
 private:
+    UniqueFd lock_;  // let go only after the folder is gone
     std::optional<QTemporaryDir> folder_;
     QString path_;
     QString error_;

@@ -61,10 +61,12 @@ public:
             args_ << u"--socket-timeout"_s << QString::number(*options_.socket_timeout);
         if (options_.cookie_file)
             args_ << u"--cookies"_s << *options_.cookie_file;
+        // Headers carry what a site keeps private (a page address with its
+        // token, a session's agent text): never on the command line.
         if (options_.referer)
-            args_ << u"--add-headers"_s << u"Referer:"_s + oneLine(*options_.referer);
+            addSecret(u"--add-headers"_s, u"Referer:"_s + oneLine(*options_.referer));
         if (options_.user_agent)
-            args_ << u"--add-headers"_s << u"User-Agent:"_s + oneLine(*options_.user_agent);
+            addSecret(u"--add-headers"_s, u"User-Agent:"_s + oneLine(*options_.user_agent));
         if (options_.proxy) {
             if (carriesPassword(*options_.proxy) || options_.proxy->contains(u'@')) {
                 addSecret(u"--proxy"_s, *options_.proxy);
@@ -82,19 +84,16 @@ public:
             command_.secrets << *options_.password;
         args_ << operation_arguments;
 
-        // A link that carries a password goes with the other secrets; any
-        // other link follows "--", so that it is never read as an option.
-        if (carriesPassword(url)) {
-            config_ << quoteConfigValue(url);
-            addUrlSecrets(url, command_.secrets);
-        } else {
-            args_ << u"--"_s << url;
-        }
-        if (!config_.isEmpty()) {
-            args_.prepend(u"-"_s);
-            args_.prepend(u"--config-locations"_s);
-            command_.standard_input = (config_.join(u'\n') + u'\n').toUtf8();
-        }
+        // The link goes with the secrets too: a signed format link or a
+        // "?token=" address is as private as a password. Quoted, it is never
+        // read as an option; a text that starts like one gets a blank before
+        // it (yt-dlp drops the blank once the options are read, so it is
+        // then only a link that is not valid).
+        config_ << quoteConfigValue(url.startsWith(u'-') ? u' ' + url : url);
+        addUrlSecrets(url, command_.secrets);
+        args_.prepend(u"-"_s);
+        args_.prepend(u"--config-locations"_s);
+        command_.standard_input = (config_.join(u'\n') + u'\n').toUtf8();
         command_.arguments = args_;
         command_.secrets.removeAll(QString());
         command_.secrets.removeDuplicates();

@@ -3,9 +3,10 @@
 // become yt-dlp's command line.
 //
 // Secrets (the site password, the user name, a proxy address that carries
-// credentials, a link that carries them) never go on the command line, where
-// every user of the machine can read them: they are written as a
-// configuration on yt-dlp's standard input ("--config-locations -"). The
+// credentials) and everything that may carry a token (the link, the request
+// headers) never go on the command line, where every user of the machine
+// can read them: they are written as a configuration on yt-dlp's standard
+// input ("--config-locations -"). The
 // texts are also scrubbed from every line yt-dlp prints before it reaches the
 // log or an error message.
 
@@ -21,6 +22,7 @@
 namespace zdm {
 
 class Ytdp_Logger;
+class Notifier;
 
 struct YtdlpOptions {
     bool quiet = false;                 // no console chatter
@@ -39,6 +41,8 @@ struct YtdlpOptions {
     // After a run, cookie_file gets every cookie yt-dlp then holds. For the
     // program's own cookie files only, never for one the user handed over.
     bool save_cookies = false;
+    // The yt-dlp to run was already found fit for cookies (ytdlpMayHaveCookies).
+    bool cookies_checked = false;
     std::optional<QString> referer;
     std::optional<QString> user_agent;
     // Proxy address; may carry credentials (see proxyAddress()).
@@ -49,6 +53,8 @@ struct YtdlpOptions {
     Ytdp_Logger *logger = nullptr;
     // Called for every progress report of a download, on the downloading thread.
     std::function<void(const ProgressReport &)> progress_hook;
+    // Told when cookies are left out for an old yt-dlp; may be none. Not owned.
+    Notifier *notifier = nullptr;
 };
 
 // "type://user:password@ip:port" when `user` has a value, else
@@ -58,8 +64,8 @@ QString proxyAddress(const QString &proxy_type, const QString &ip, const QString
                      const std::optional<QString> &user, const std::optional<QString> &password);
 
 // A command ready to run: the arguments after the program name, the
-// configuration for standard input (empty when there is nothing secret),
-// and the secret texts to scrub from output.
+// configuration for standard input (the link at least), and the secret
+// texts to scrub from output.
 struct YtdlpCommand {
     QStringList arguments;
     QByteArray standard_input;

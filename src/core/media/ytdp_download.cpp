@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm {
@@ -189,8 +191,10 @@ void Ytdp_Download::start()
         if (!end_time_.isEmpty())
             end_time_watcher_ =
                 std::jthread([this] { control_.watchEndTime(host_, gid_, end_time_, [this] { downloadStop(); }); });
-        const MediaWorkerJob job{YtdlpProgram::defaultProgram(), link_,
-                                 mediaDownloadOptions(record_, settings_, filePath())};
+        MediaWorkerJob job{YtdlpProgram::defaultProgram(), link_, mediaDownloadOptions(record_, settings_, filePath())};
+        if (job.options.cookie_file && !ytdlpMayHaveCookies(job.program, &host_))
+            job.options.cookie_file.reset();
+        job.options.cookies_checked = true;
         child_runner_ = std::jthread(
             [this, database_path, bytes = encodeMediaWorkerJob(job)] { runChild(database_path, bytes); });
         sendToLog(u"Download starts! - GID:"_s + gid_, u"DOWNLOADS");
@@ -207,8 +211,9 @@ void Ytdp_Download::runChild(const QString &database_path, const QByteArray &job
             child_last_line_ = QString::fromUtf8(line).trimmed();
         }
     };
+    const QString parent = QString::fromLatin1(kMediaWorkerParentVariable) + u'=' + QString::number(::getpid());
     const ProcessGroupRun::Outcome outcome =
-        child_.run(mediaWorkerProgram(), mediaWorkerArguments(gid_, database_path), job, on_line);
+        child_.run(mediaWorkerProgram(), mediaWorkerArguments(gid_, database_path), job, on_line, {parent});
     {
         const std::lock_guard lock(fields_mutex_);
         child_outcome_ = outcome;

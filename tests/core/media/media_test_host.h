@@ -68,9 +68,11 @@ public:
     // The main window's status polling for one job: every 0.1 s each
     // session's status goes to the job, until the thread returned is
     // destroyed (keep it in a variable declared after the job).
-    [[nodiscard]] std::jthread followJob(VideoFinder &finder)
+    [[nodiscard]] std::jthread followJob(VideoFinder &finder) { return followJobs({&finder}); }
+    // The same for several jobs at once (one polling, as the window's).
+    [[nodiscard]] std::jthread followJobs(std::vector<VideoFinder *> finders)
     {
-        return std::jthread([this, &finder](std::stop_token stop) {
+        return std::jthread([this, finders = std::move(finders)](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 std::vector<std::pair<QString, QString>> statuses;
                 {
@@ -84,7 +86,8 @@ public:
                     }
                 }
                 for (const auto &[gid, status] : statuses)
-                    finder.takePartStatus(gid, status);
+                    for (VideoFinder *finder : finders)
+                        finder->takePartStatus(gid, status);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         });

@@ -219,6 +219,67 @@ TEST_F(VideoFinderTest, AJobInAQueueOnlyWaitsForTheQueuesDownloads)
     EXPECT_FALSE(host.tempDatabase().returnCategory(jobShutdownRow(video_gid)));
 }
 
+// The width of the first video stream of a file.
+int videoWidth(const QString &path)
+{
+    QProcess probe;
+    probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v:0"_s, u"-show_entries"_s,
+                               u"stream=width"_s, u"-of"_s, u"csv=p=0"_s, path});
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+}
+
+TEST_F(VideoFinderTest, TwoJobsOfOneTitleInOneFolderEachJoinTheirOwnPartsAndTouchNothingElse)
+{
+    site().hlsMaster();
+    site().directMp4();
+    // Someone else's files under the names both jobs want.
+    test::writeFile(folder + u"/clip_audio.m4a"_s, "someone else's finished audio");
+    test::writeFile(folder + u"/clip_video.mp4.part"_s, "someone else's half video");
+    struct Job {
+        QString link;
+        int width;
+        Record record;
+        QString final_path;
+    } jobs[] = {{site().url(u"/slow/direct.mp4"_s), 160, {}, {}}, {site().url(u"/hls/v.m3u8"_s), 320, {}, {}}};
+    for (Job &job : jobs)
+        job.record = host.addJob(test::mediaRecord(newGid(), job.link, folder, u"clip_video.mp4"_s),
+                                 test::mediaRecord(newGid(), site().url(u"/hls/a.m3u8"_s), folder, u"clip_audio.m4a"_s),
+                                 u"Single Downloads"_s);
+    Completions completions;
+    {
+        VideoFinder first(jobs[0].record, host), second(jobs[1].record, host);
+        completions.follow(first);
+        completions.follow(second);
+        const std::jthread polling = host.followJobs({&first, &second});
+        first.start();
+        second.start();
+        ASSERT_TRUE(first.wait(90000));
+        ASSERT_TRUE(second.wait(90000));
+    }
+    ASSERT_EQ(completions.all().size(), 2);
+    for (const Record &done : completions.all()) {
+        EXPECT_EQ(done.value(u"error"_s), kMuxingNoError);
+        for (Job &job : jobs)
+            if (done.value(u"video_gid"_s) == text(job.record, u"video_gid"_s))
+                job.final_path = text(done, u"final_path"_s);
+    }
+    EXPECT_NE(jobs[0].final_path, jobs[1].final_path);
+    for (const Job &job : jobs) {
+        SCOPED_TRACE(job.link.toStdString());
+        EXPECT_EQ(streamKinds(job.final_path), (QStringList{u"audio"_s, u"video"_s}));
+        // Each joined its own video part.
+        EXPECT_EQ(videoWidth(job.final_path), job.width);
+        const QString video_part = text(*host.database().searchGidInAddLinkTable(text(job.record, u"video_gid"_s)),
+                                        u"download_path"_s);
+        EXPECT_EQ(videoWidth(video_part), job.width);
+    }
+    EXPECT_EQ(test::readFile(folder + u"/clip_audio.m4a"_s), "someone else's finished audio");
+    EXPECT_EQ(test::readFile(folder + u"/clip_video.mp4.part"_s), "someone else's half video");
+    // No claim is left once the parts are complete.
+    EXPECT_TRUE(QDir(folder).entryList({u"*.zdm"_s}).isEmpty());
+}
+
 TEST_F(VideoFinderTest, MuxingOutcomes)
 {
     const auto settings = openSettings();

@@ -239,6 +239,9 @@ TEST_F(YtdlpSiteTest, ADownloadSendsEveryCookieAndLeavesTheCookieFileAsItWas)
         YtdlpOptions options = downloadOptions(output, reports);
         options.retries = 0;
         options.cookie_file = c.cookie_file;
+        // The cookie handling itself, on the yt-dlp that is installed; the
+        // refusal of versions that leak cookies is tested on its own.
+        options.cookies_checked = true;
         // While yt-dlp runs: the copy, private to this user.
         QStringList seen;
         options.progress_hook = [&, hook = reports.hook()](const ProgressReport &report) {
@@ -273,6 +276,7 @@ TEST_F(YtdlpSiteTest, ADownloadSendsEveryCookieAndLeavesTheCookieFileAsItWas)
     YtdlpOptions options;
     options.quiet = options.no_playlist = options.no_warnings = true;
     options.cookie_file = cookie_file;
+    options.cookies_checked = true;
     YtdlpInstance instance(ytdlp(), options);
     const YtdlpExtraction result = instance.extractInfo(site().url(u"/page.html"_s));
     EXPECT_EQ(result.status, YtdlpStatus::Ok) << str(result.error_message);

@@ -105,6 +105,7 @@ TEST_F(YtdlpSiteTest, ExtractsAPageWithTitleDurationAndKeepsItsCookies)
     options.quiet = options.no_playlist = options.no_warnings = true;
     options.cookie_file = cookies;
     options.save_cookies = true;  // the media list's own file collects the site's cookies
+    options.cookies_checked = true;  // the installed yt-dlp, whatever its version (see the adapter's unit tests)
     options.user_agent = u"ZelvaronixDM/test"_s;
     options.referer = u"https://referrer.example/"_s;
     YtdlpInstance instance(ytdlp(), options);

@@ -28,6 +28,7 @@
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace zdm {
 namespace {
@@ -43,12 +44,12 @@ bool containsSequence(const QStringList &list, const QStringList &sequence)
 
 // ---- command line -----------------------------------------------------------
 
-TEST(YtdlpCommandTest, ExtractionWithoutOptionsIsTheBareCommand)
+TEST(YtdlpCommandTest, ExtractionWithoutOptionsIsTheBareCommandWithTheLinkOnStandardInput)
 {
     const YtdlpCommand command = buildExtractCommand({}, u"https://example.org/watch?v=1"_s);
-    EXPECT_EQ(command.arguments, (QStringList{u"--ignore-config"_s, u"--no-update"_s, u"--dump-single-json"_s,
-                                              u"--"_s, u"https://example.org/watch?v=1"_s}));
-    EXPECT_TRUE(command.standard_input.isEmpty());
+    EXPECT_EQ(command.arguments, (QStringList{u"--config-locations"_s, u"-"_s, u"--ignore-config"_s, u"--no-update"_s,
+                                              u"--dump-single-json"_s}));
+    EXPECT_EQ(command.standard_input, "'https://example.org/watch?v=1'\n");
     EXPECT_TRUE(command.secrets.isEmpty());
 }
 
@@ -66,19 +67,22 @@ TEST(YtdlpCommandTest, EveryRoleBecomesItsOption)
     options.referer = u"https://ref.example/"_s;
     options.user_agent = u"ZelvaronixDM/1.0\r\nX-Injected: 1"_s;
     options.proxy = u"socks5://10.0.0.1:1080"_s;
-    const QStringList args = buildExtractCommand(options, u"https://example.org/v"_s).arguments;
+    const YtdlpCommand command = buildExtractCommand(options, u"https://example.org/v"_s);
+    const QStringList &args = command.arguments;
     for (const QStringList &expected : {QStringList{u"--quiet"_s}, QStringList{u"--no-playlist"_s},
                                         QStringList{u"--no-warnings"_s}, QStringList{u"--no-check-certificates"_s},
                                         QStringList{u"--verbose"_s}, QStringList{u"--retries"_s, u"5"_s},
                                         QStringList{u"--socket-timeout"_s, u"7"_s},
                                         QStringList{u"--cookies"_s, u"/tmp/c.txt"_s},
-                                        QStringList{u"--add-headers"_s, u"Referer:https://ref.example/"_s},
-                                        // a line break in a header value cannot start a header of its own
-                                        QStringList{u"--add-headers"_s, u"User-Agent:ZelvaronixDM/1.0  X-Injected: 1"_s},
                                         QStringList{u"--proxy"_s, u"socks5://10.0.0.1:1080"_s}})
         EXPECT_TRUE(containsSequence(args, expected)) << expected.join(u' ').toStdString();
-    EXPECT_EQ(args.last(), u"https://example.org/v"_s);
-    EXPECT_EQ(args.at(args.size() - 2), u"--"_s);
+    // Headers and the link only on standard input; a line break in a header
+    // value cannot start a header of its own.
+    EXPECT_EQ(command.standard_input, "--add-headers 'Referer:https://ref.example/'\n"
+                                      "--add-headers 'User-Agent:ZelvaronixDM/1.0  X-Injected: 1'\n"
+                                      "'https://example.org/v'\n");
+    for (const QString &argument : args)
+        EXPECT_FALSE(argument.contains(u"example"_s)) << argument.toStdString();
 }
 
 TEST(YtdlpCommandTest, SecretsGoToStandardInputAndNeverOnTheCommandLine)
@@ -128,13 +132,14 @@ TEST(YtdlpCommandTest, AUserNameAlwaysComesWithAPasswordSoYtdlpNeverAsksOnTheTer
     YtdlpOptions options;
     options.username = u"someone"_s;
     const QByteArray input = buildExtractCommand(options, u"https://example.org/v"_s).standard_input;
-    EXPECT_EQ(input, "--username 'someone'\n--password ''\n");
+    EXPECT_EQ(input, "--username 'someone'\n--password ''\n'https://example.org/v'\n");
 }
 
 TEST(YtdlpCommandTest, ALinkThatLooksLikeAnOptionStaysALink)
 {
-    const QStringList args = buildExtractCommand({}, u"--exec=touch /tmp/x"_s).arguments;
-    EXPECT_THAT(args.mid(args.size() - 2), ElementsAre(u"--"_s, u"--exec=touch /tmp/x"_s));
+    const YtdlpCommand command = buildExtractCommand({}, u"--exec=touch /tmp/x"_s);
+    EXPECT_FALSE(command.arguments.join(u' ').contains(u"exec"_s));
+    EXPECT_EQ(command.standard_input, "' --exec=touch /tmp/x'\n");
 }
 
 TEST(YtdlpCommandTest, DownloadAsksForJsonProgressAndWritesToTheGivenPath)
@@ -169,7 +174,7 @@ TEST(YtdlpCommandTest, QuotedValuesSplitBackExactlyWithPythonShlex)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished());
     const QByteArray expected =
-        QJsonDocument(QJsonArray{u"--username"_s, *options.username, u"--password"_s, *options.password}).toJson(QJsonDocument::Compact);
+        QJsonDocument(QJsonArray{u"--username"_s, *options.username, u"--password"_s, *options.password, u"https://example.org"_s}).toJson(QJsonDocument::Compact);
     EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).toJson(QJsonDocument::Compact), expected);
 }
 
@@ -387,6 +392,59 @@ TEST(YtdlpProgramTest, VersionsOlderThanTheMinimumCountAsAbsent)
         const QByteArray new_errors = test::readFile(errors_path).mid(errors_before);
         EXPECT_EQ(new_errors.contains("2022.10.04 or newer is needed"), !c.present) << new_errors.toStdString();
     }
+}
+
+// A notifier that keeps what it was told.
+struct RecordingNotifier : Notifier {
+    QStringList texts;
+    void notifySend(const QString &title, const QString &text, int, const QString &) override
+    {
+        texts << title + u": "_s + text;
+    }
+};
+
+TEST(YtdlpProgramTest, AYtdlpThatLeaksCookiesOnRedirectsGetsNoneAndTheUserIsToldOnce)
+{
+    const std::pair<const char *, bool> versions[] = {
+        {"2023.03.04", false}, {"2023.07.05", false}, {"2023.07.06", true},
+        {"2024.12.13.123456", true}, {"custom-build", true}, {"", true},
+    };
+    for (const auto &[version, keeps] : versions)
+        EXPECT_EQ(ytdlpVersionKeepsCookies(QString::fromLatin1(version)), keeps) << version;
+
+    // A stand-in of Debian 12's yt-dlp: it notes its command line and its
+    // configuration and finds nothing.
+    const QString folder = test::makeScratchDir(u"old-ytdlp"_s);
+    const QString program = test::writeFile(
+        folder + u"/yt-dlp"_s, "#!/bin/sh\nif [ \"$1\" = --version ]; then echo 2023.03.04; exit 0; fi\n"
+                               "echo \"$@\" >> \"$0.args\"; cat >> \"$0.stdin\"; echo null\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString cookies = test::writeFile(folder + u"/cookies.txt"_s, "site.example\tTRUE\t/\tFALSE\t0\tsid\tSECRET7\n");
+    const QString downloads_log = QDir(determineConfigFolder()).filePath(QString::fromLatin1(kDownloadsLogFile));
+    const qsizetype log_before = test::readFile(downloads_log).size();
+    const qsizetype copies_before = QDir(QDir::tempPath()).entryList({u"zelvaronix-cookies-*"_s}, QDir::Dirs).size();
+
+    RecordingNotifier notifier;
+    YtdlpOptions options;
+    options.cookie_file = cookies;
+    options.notifier = &notifier;
+    for (int run = 0; run < 2; ++run) {
+        YtdlpInstance instance(program, options);
+        EXPECT_EQ(instance.extractInfo(u"https://site.example/v"_s).status, YtdlpStatus::Empty);
+    }
+    EXPECT_FALSE(ytdlpMayHaveCookies(program, &notifier));
+    EXPECT_TRUE(ytdlpMayHaveCookies(u"/bin/true"_s, &notifier));  // says no version: not refused
+
+    const QByteArray config = test::readFile(program + u".stdin"_s) + test::readFile(program + u".args"_s);
+    EXPECT_THAT(config.toStdString(), HasSubstr("site.example/v"));
+    EXPECT_FALSE(config.contains("--cookies")) << config.toStdString();
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({u"zelvaronix-cookies-*"_s}, QDir::Dirs).size(), copies_before);
+    // Told once, in the log and as a notification, with the way out.
+    ASSERT_EQ(notifier.texts.size(), 1);
+    EXPECT_THAT(notifier.texts.first().toStdString(), HasSubstr("2023.03.04"));
+    EXPECT_THAT(notifier.texts.first().toStdString(), HasSubstr("first on PATH or beside Zelvaronix"));
+    const QByteArray log = test::readFile(downloads_log).mid(log_before);
+    EXPECT_EQ(log.count("without cookies"), 1) << log.toStdString();
 }
 
 // ---- cookie file copy -------------------------------------------------------------

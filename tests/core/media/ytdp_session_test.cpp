@@ -44,6 +44,7 @@ TEST_F(MediaSessionTest, ASingleFormatDownloadReportsLiveThroughTheRowAndRecords
     record[u"proxy_passwd"_s] = u"proxyPass42"_s;
     record[u"download_user"_s] = u"siteuser"_s;
     record[u"download_passwd"_s] = u"sitePass-9f3e"_s;
+    record[u"referer"_s] = u"https://ref.example/watch?token=Tk-Ref-77"_s;
     host.addMediaDownload(record, u"Single Downloads"_s);
     // A connection of its own, as another process has.
     ZelvaronixDB reader(host.database().filePath());
@@ -101,6 +102,11 @@ TEST_F(MediaSessionTest, ASingleFormatDownloadReportsLiveThroughTheRowAndRecords
     EXPECT_THAT(all.toStdString(), HasSubstr("yt-dlp"));
     EXPECT_FALSE(all.contains("proxyPass42"));
     EXPECT_FALSE(all.contains("sitePass-9f3e"));
+    // Nor the link, the page's token or any header.
+    EXPECT_FALSE(all.contains("big.mp4"));
+    EXPECT_FALSE(all.contains("Tk-Ref-77"));
+    EXPECT_FALSE(all.contains("Referer"));
+    EXPECT_FALSE(all.contains("User-Agent"));
 
     const QString file = folder + u"/clip.mp4"_s;
     EXPECT_EQ(text(*host.database().searchGidInAddLinkTable(gid), u"download_path"_s), file);
@@ -237,6 +243,29 @@ TEST_F(MediaSessionTest, AWorkerKilledFromOutsideEndsTheDownloadInError)
     // yt-dlp went with the worker's process group.
     for (pid_t helper : workers.helpers)
         EXPECT_TRUE(test::waitUntil([helper] { return !test::isRunning(helper); }, 2000)) << helper;
+}
+
+TEST_F(MediaSessionTest, ANameThatCannotBeClaimedEndsInErrorAtOnce)
+{
+    // 254 bytes, in a folder that refuses writes: neither the claim nor the
+    // partial file could be made.
+    const QString name = QString(250, u'v') + u".mp4"_s;
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString gid = newGid();
+    const Record record = test::mediaRecord(gid, site().url(u"/slower/big.mp4"_s), folder, name);
+    host.addMediaDownload(record, u"Single Downloads"_s);
+    site().server().clearAccessLog();
+    RunningMedia running(host, record);
+    running.link.start();
+    ASSERT_TRUE(running.finish(15000));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Record status = running.download.tellStatus();
+    EXPECT_EQ(text(status, u"status"_s), u"error"_s);
+    EXPECT_THAT(str(text(status, u"error"_s)), HasSubstr("can not claim"));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    // yt-dlp never ran.
+    for (const test::NginxLogEntry &entry : site().server().accessLog())
+        EXPECT_NE(entry.uri, "/slower/big.mp4");
 }
 
 TEST_F(MediaSessionTest, AFailedDownloadEndsInErrorWithYtdlpsMessage)

@@ -4,6 +4,7 @@
 // not write through, the joined file's name and ffmpeg's arguments, and the
 // framed ffmpeg version text.
 
+#include "media/media_files.h"
 #include "media/media_worker_job.h"
 #include "media/muxer.h"
 #include "media/ytdp_download.h"
@@ -308,11 +309,39 @@ TEST(MuxerUnitTest, TheJoinedFileGetsAFreeNameAndFfmpegTheExactArguments)
     EXPECT_EQ(freeFilePath(folder, u"clip.mkv"_s), folder + u"/clip_1.mkv"_s);
     QFile::link(folder + u"/nowhere"_s, folder + u"/clip_1.mkv"_s);  // taken, though it leads nowhere
     EXPECT_EQ(freeFilePath(folder, u"clip.mkv"_s), folder + u"/clip_2.mkv"_s);
+    // A media download's claim or partial file holds its name.
+    test::writeFile(mediaClaimPath(folder + u"/clip_2.mkv"_s), "0123\n");
+    test::writeFile(folder + u"/clip_3.mkv.part"_s, "x");
+    EXPECT_EQ(freeFilePath(folder, u"clip.mkv"_s), folder + u"/clip_4.mkv"_s);
 
     EXPECT_EQ(muxingArguments(u"/d/v -x.mp4"_s, u"/d/a.m4a"_s, u"/d/out.mp4"_s),
               (QStringList{u"-i"_s, u"/d/v -x.mp4"_s, u"-i"_s, u"/d/a.m4a"_s, u"-c"_s, u"copy"_s, u"-shortest"_s,
                            u"-map"_s, u"0:v:0"_s, u"-map"_s, u"1:a:0"_s, u"-loglevel"_s, u"error"_s, u"-strict"_s,
                            u"-2"_s, u"/d/out.mp4"_s}));
+}
+
+TEST(MuxerUnitTest, TheFreeNameSearchEndsOnAnyErrorButExistsAndIsBounded)
+{
+    const QString folder = test::makeScratchDir(u"bounded"_s);
+    QString error;
+    // 254 bytes: the name itself fits, the search for its partial file does not.
+    const QString long_name = QString(250, u'n') + u".mkv"_s;
+    EXPECT_TRUE(freeFilePath(folder, long_name, &error).isEmpty());
+    EXPECT_THAT(error.toStdString(), HasSubstr("too long"));
+
+    error.clear();
+    test::writeFile(folder + u"/file"_s, "not a folder");
+    EXPECT_TRUE(freeFilePath(folder + u"/file"_s, u"clip.mkv"_s, &error).isEmpty());
+    EXPECT_THAT(error.toStdString(), HasSubstr("Not a directory"));
+
+    // Every numbered name taken: the search ends instead of going on.
+    const QString full = test::makeScratchDir(u"full"_s);
+    test::writeFile(full + u"/c"_s, "x");
+    for (int n = 1; n <= 1000; ++n)
+        test::writeFile(full + u"/c_"_s + QString::number(n), "x");
+    error.clear();
+    EXPECT_TRUE(freeFilePath(full, u"c"_s, &error).isEmpty());
+    EXPECT_THAT(error.toStdString(), HasSubstr("is taken"));
 }
 
 TEST(MuxerUnitTest, TheVersionTextIsWrappedAndFramed)
