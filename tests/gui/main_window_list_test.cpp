@@ -254,7 +254,7 @@ TEST_F(ListTest, MovingMovesTheFinishedFileAndNamesTheUnfinishedOne)
         title = dialog->windowTitle();
         dialog->setDirectory(target);
         dialog->selectFile(target);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     window->moveSelectedDownloads();
     EXPECT_EQ(title, u"Select a directory"_s);

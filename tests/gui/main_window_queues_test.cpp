@@ -30,7 +30,7 @@ TEST(QueueWaitStartTime, TheNextStartIsTheWaitAfterTheClockWithoutLeadingZeros)
     const WaitCase cases[] = {
         {"09:00:10", 0, 10, "9:10"},  {"09:00:31", 0, 10, "9:11"},  {"23:55:00", 0, 10, "0:5"},
         {"23:55:45", 0, 10, "0:6"},   {"22:30:00", 1, 50, "0:20"},  {"00:59:59", 0, 0, "1:0"},
-        {"12:00:30", 2, 5, "14:5"},   {"23:59:59", 23, 59, "0:0"},
+        {"12:00:30", 2, 5, "14:5"},   {"23:59:59", 23, 59, "23:59"},
     };
     for (const WaitCase &c : cases)
         EXPECT_EQ(gui::queueWaitStartTime(QTime::fromString(QString::fromLatin1(c.now), u"HH:mm:ss"_s), c.hours,
@@ -102,7 +102,7 @@ TEST_P(QueueOrderTest, AQueueRunsItsTopRowFirstAndReversedItsBottomRowFirst)
     EXPECT_EQ(tableColumn(*window, gui::Column::file_name), (QStringList{names.at(2), names.at(1), names.at(0)}));
     window->reverse_checkBox->setChecked(reverse);
     const QStringList started = runAndRecordOrder(*window);
-    EXPECT_EQ(started, reverse ? names : QStringList{names.at(2), names.at(1), names.at(0)});
+    EXPECT_EQ(started, (reverse ? names : QStringList{names.at(2), names.at(1), names.at(0)}));
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(firstPatternMismatch(folder_ + u'/' + names.at(i), kQueueSeed + static_cast<unsigned>(i),
                                        (200 + 40 * i) * KiB),
@@ -121,8 +121,8 @@ TEST_P(QueueOrderTest, AQueueRunsItsTopRowFirstAndReversedItsBottomRowFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, QueueOrderTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "Reversed" : "TopRowFirst");
+                         [](const ::testing::TestParamInfo<bool> &order) {
+                             return std::string(order.param ? "Reversed" : "TopRowFirst");
                          });
 
 TEST_F(QueueRunnerTest, SortingAQueueByNameMakesItsNextRunOrder)
@@ -133,7 +133,8 @@ TEST_F(QueueRunnerTest, SortingAQueueByNameMakesItsNextRunOrder)
     window->sortByName();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return tableColumn(*window, gui::Column::file_name) == QStringList{names.at(1), names.at(2), names.at(0)}; },
-        5000));
+        5000))
+        << tableColumn(*window, gui::Column::file_name).join(u' ').toStdString();
     EXPECT_EQ(runAndRecordOrder(*window), (QStringList{u"middle.bin"_s, u"newest.bin"_s, u"oldest.bin"_s}));
 }
 
@@ -302,9 +303,8 @@ TEST_F(QueueCategoriesTest, RemovingAQueueAsksFirstAndKeepsTheDefaultQueue)
 
     show(*window, u"Scheduled Downloads"_s);
     QString asked;
-    answerNextBox(QMessageBox::Yes, &asked);
     QString refusal;
-    QTimer::singleShot(50, [&] { answerNextBox(QMessageBox::Ok, &refusal); });
+    answerNextBox(QMessageBox::Yes, &asked, false, [&refusal] { answerNextBox(QMessageBox::Ok, &refusal); });
     window->removeQueue();
     EXPECT_EQ(refusal, u"<b>Sorry! You can't remove default queue!</b>"_s);
     EXPECT_EQ(window->category_tree_model->rowCount(), 4);
@@ -396,7 +396,6 @@ TEST_F(QueueCategoriesTest, MovingRowsSwapsThemInTheListAndSendingMovesThemToAno
 
     // Send a stopped single download to the queue; a running one stays.
     show(*window, u"Single Downloads"_s);
-    window->zelvaronix_db->setDefaultGidInAddlinkTable(u"2760000000000004"_s);
     window->zelvaronix_db->updateAddLinkTable({Record{{u"gid"_s, u"2760000000000004"_s}, {u"start_time"_s, u"3:0"_s}}});
     auto *model = window->download_table->downloadModel();
     gui::DownloadRow busy = model->row(model->rowOfGid(u"2760000000000005"_s));

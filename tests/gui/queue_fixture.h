@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm::test {
@@ -26,13 +29,21 @@ inline constexpr std::uint64_t kQueueSeed = 27;
 class QueueWindowTest : public MainWindowTest {
 protected:
     struct Planned {
+        Planned(QString gid_, QString file_name_, QString status_ = u"stopped"_s, QString size_ = u"***"_s,
+                QString category_ = u"Night"_s, QString download_path_ = QString(),
+                QString first_try_ = u"2026/12/15 , 01:00:00"_s)
+            : gid(std::move(gid_)), file_name(std::move(file_name_)), status(std::move(status_)),
+              size(std::move(size_)), category(std::move(category_)), download_path(std::move(download_path_)),
+              first_try(std::move(first_try_))
+        {
+        }
         QString gid;
         QString file_name;
-        QString status = u"stopped"_s;
-        QString size = u"***"_s;
-        QString category = u"Night"_s;
+        QString status;
+        QString size;
+        QString category;
         QString download_path;  // empty: the test's download folder
-        QString first_try = u"2026/12/15 , 01:00:00"_s;
+        QString first_try;
     };
 
     void SetUp() override
@@ -137,17 +148,35 @@ protected:
                 model->index(model->rowOfGid(gid), 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    // Answers the next message box with `button`; `asked` gets its text.
-    static void answerNextBox(QMessageBox::StandardButton button, QString *asked, bool tick_check_box = false)
+    // Answers the next message box (it may come later, from a command that
+    // waits for the table) with `button`; `asked` gets its text. `then`
+    // runs once it is answered.
+    static void answerNextBox(QMessageBox::StandardButton button, QString *asked, bool tick_check_box = false,
+                              std::function<void()> then = {})
     {
-        QTimer::singleShot(0, [=] {
+        auto *poll = new QTimer(qApp);
+        poll->setInterval(20);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+            if (box == nullptr || !box->isVisible()) {
+                if (++*tries > 500) {
+                    ADD_FAILURE() << "no message box came";
+                    poll->deleteLater();
+                    poll->stop();
+                }
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
             *asked = box->text();
             if (tick_check_box && box->checkBox() != nullptr)
                 box->checkBox()->setChecked(true);
             box->button(button)->click();
+            if (then)
+                then();
         });
+        poll->start();
     }
 
     FaultServer server_;

@@ -279,6 +279,8 @@ private:
     // Second halves of locked commands waiting for the table, in order.
     std::deque<std::function<void()>> locked_halves_;
     QueueTiming queue_timing_;
+    // The idle queue whose options the queue panel holds.
+    QString queue_panel_loaded_for_;
 };
 
 // The width key and default width of each column that has one; the rest

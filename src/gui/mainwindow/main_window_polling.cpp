@@ -27,11 +27,6 @@ namespace {
 
 QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
-bool isFinal(const QString &status)
-{
-    return status == u"complete"_s || status == u"error"_s || status == u"stopped"_s;
-}
-
 }  // namespace
 
 void MainWindow::startThreads()

@@ -6,6 +6,7 @@
 
 #include "desktop/shutdown.h"
 #include "dialogs/after_download_shutdown.h"
+#include "mainwindow/status_texts.h"
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
 #include "settings/settings.h"
@@ -145,6 +146,7 @@ void MainWindow::categoryTreeSelected2(const QPersistentModelIndex &index)
             std::nullopt}});
     }
     current_category_tree_index = index;
+    queue_panel_loaded_for_.clear();
     category_tree->setCurrentIndex(index);
     const QString category = currentCategory();
     fillDownloadTable(category);
@@ -159,10 +161,14 @@ void MainWindow::queuePanelWidget(const QString &category)
         start_end_frame->hide();
         limit_after_frame->show();
         after_checkBox->setChecked(runner->after());
+        queue_panel_loaded_for_.clear();
     } else {
         start_end_frame->show();
         limit_after_frame->hide();
-        if (record) {
+        // The tool bar is rebuilt for a new selection too: options the user
+        // is changing for the shown queue are not read over again.
+        if (record && queue_panel_loaded_for_ != category) {
+            queue_panel_loaded_for_ = category;
             const Record &fields = record->fields;
             start_checkBox->setChecked(text(fields, u"start_time_enable"_s) == u"yes"_s);
             end_checkBox->setChecked(text(fields, u"end_time_enable"_s) == u"yes"_s);
@@ -324,7 +330,7 @@ void MainWindow::addToQueue(const QString &new_category)
             const QString status =
                 queue_list_dict.running(category) ? u"downloading"_s : model.text(row, Column::status);
             const QString gid = model.text(row, Column::gid);
-            if (status != u"error"_s && status != u"stopped"_s && status != u"complete"_s) {
+            if (!isFinal(status)) {
                 refused = true;
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/removal_threads.h"
+#include "mainwindow/status_texts.h"
 #include "media/video_finder.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
@@ -25,11 +26,6 @@ namespace zdm::gui {
 namespace {
 
 QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-bool isEnded(const QString &status)
-{
-    return status == u"complete"_s || status == u"error"_s || status == u"stopped"_s;
-}
 
 }  // namespace
 
@@ -94,7 +90,7 @@ void MainWindow::removeOrDelete(bool delete_files)
                 const QString audio_gid = text(*job, u"audio_gid"_s);
                 taken << video_gid << audio_gid;
                 job_members << video_gid << audio_gid;
-            } else if (isEnded(model.text(row, Column::status))) {
+            } else if (isFinal(model.text(row, Column::status))) {
                 taken << gid;
             } else {
                 notifySend(trSrc("Operation was not successful!"),

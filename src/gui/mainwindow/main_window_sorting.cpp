@@ -4,6 +4,7 @@
 
 #include "mainwindow/main_window.h"
 
+#include "engine/download_session.h"
 #include "mainwindow/sort_keys.h"
 #include "storage/data_base.h"
 

@@ -30,8 +30,13 @@ void CheckDownloadInfoThread::run()
         msleep(200);
         if (checking_flag.load() == 1) {
             checking_flag.store(2);
-            while (checking_flag.load() != 0 && shutdown_notification.load() != 1)
+            while (checking_flag.load() != 0 && shutdown_notification.load() != 1) {
                 msleep(200);
+                // A command that asked after the last release and before this
+                // loop saw it gets the table at once.
+                int asked = 1;
+                checking_flag.compare_exchange_strong(asked, 2);
+            }
         }
         if (!running())
             break;

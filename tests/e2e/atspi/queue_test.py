@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 from zdm_atspi import (BINARY, DATABASE, HOME, SETTINGS_VERSION, application, check, extents, find, find_all,
-                       press, run, screenshot, start_program, wait_until, window, write_settings)
+                       press, run, screenshot, serve_file, start_program, wait_until, window, write_settings)
 
 MAIN_TITLE = "Zelvaronix Download Manager"
 QUEUE = "Night"
@@ -22,14 +22,6 @@ DOWNLOADS = [("2700000000000001", "first-added.bin", 700 * 1024 + 1),
              ("2700000000000002", "second-added.bin", 900 * 1024 + 7),
              ("2700000000000003", "third-added.bin", 500 * 1024 + 3)]
 RATE = 1024 * 1024
-
-
-def serve(path_on_disk, url_path):
-    """Starts the file server; returns (process, port). It ends when its standard input closes."""
-    server = subprocess.Popen([sys.argv[2], path_on_disk, url_path, str(RATE)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, text=True)
-    port = int(server.stdout.readline())
-    return server, port
 
 
 def store_queue(links, folder):
@@ -75,7 +67,7 @@ def start_queue():
             source = os.path.join(HOME, "served-" + name)
             with open(source, "wb") as out:
                 out.write(data)
-            server, port = serve(source, "/" + name)
+            server, port = serve_file(sys.argv[2], source, "/" + name, RATE)
             servers.append(server)
             links.append(f"http://127.0.0.1:{port}/{name}")
             served[name] = data
