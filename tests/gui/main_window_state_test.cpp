@@ -220,7 +220,9 @@ TEST_P(ToolBarTest, ToolBarAndContextMenusFollowTheCategory)
     auto window = makeWindow();
     // A runner counts as running from its creation until it is stopped;
     // this one is never started.
-    gui::Queue runner(gui::Queue::Options{u"Night"_s}, *window, nullptr);
+    gui::Queue::Options options;
+    options.category = u"Night"_s;
+    gui::Queue runner(options, *window, nullptr);
     if (!c.running)
         runner.requestStop();
     window->queue_list_dict.insert(u"Night"_s, &runner);

@@ -13,7 +13,7 @@ import sys
 import pyatspi
 
 from zdm_atspi import (BINARY, DATABASE, HOME, SETTINGS_VERSION, application, check, extents, find, find_all,
-                       press, run, screenshot, serve_file, start_program, wait_until, window, write_settings)
+                       run, screenshot, serve_file, start_program, wait_until, window, write_settings)
 
 MAIN_TITLE = "Zelvaronix Download Manager"
 QUEUE = "Night"
@@ -55,6 +55,33 @@ def click(node):
                    check=True, timeout=10)
 
 
+def enabled_button(frame, name):
+    """The tool bar button `name` while it is enabled. The tool bar is rebuilt for each category, and the
+    tree may still hold the buttons of an earlier one: those that are gone are passed over."""
+    for button in find_all(frame, pyatspi.ROLE_PUSH_BUTTON, name):
+        try:
+            if button.getState().contains(pyatspi.STATE_ENABLED):
+                button.queryAction()
+                return button
+        except Exception:
+            continue
+    return None
+
+
+def press_button(frame, name):
+    """Clicks the enabled button `name` with the pointer."""
+    def pressed():
+        for button in find_all(frame, pyatspi.ROLE_PUSH_BUTTON, name):
+            try:
+                if button.getState().contains(pyatspi.STATE_ENABLED):
+                    click(button)
+                    return True
+            except Exception:
+                continue
+        return False
+    wait_until(pressed, f"{name} to be pressed")
+
+
 def start_queue():
     folder = os.path.join(HOME, "e2e-queue")
     os.makedirs(folder)
@@ -85,12 +112,10 @@ def start_queue():
         expected_order = [name for _, name, _ in reversed(DOWNLOADS)]
         wait_until(lambda: table.queryTable().nRows == 3 and
                    [cell(table, row, 0) for row in range(3)] == expected_order, "the queue's three rows")
-        start = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Start this queue")
-        stop = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Stop this queue")
-        wait_until(lambda: start.getState().contains(pyatspi.STATE_ENABLED), "Start this queue to be enabled")
+        wait_until(lambda: enabled_button(frame, "Start this queue"), "Start this queue to be enabled")
         screenshot("queue-ready", frame)
-        press(start)
-        wait_until(lambda: stop.getState().contains(pyatspi.STATE_ENABLED), "Stop this queue to be enabled")
+        press_button(frame, "Start this queue")
+        wait_until(lambda: enabled_button(frame, "Stop this queue"), "Stop this queue to be enabled")
 
         # One after another: the order in which rows leave "stopped", and never two at once.
         started = []
@@ -115,7 +140,7 @@ def start_queue():
                       f"{name} differs from the served file")
             check(not os.path.exists(target + ".zelvaronix"), f"the control file of {name} is left")
         # Done: the queue can be started again.
-        wait_until(lambda: start.getState().contains(pyatspi.STATE_ENABLED), "Start this queue to be enabled again")
+        wait_until(lambda: enabled_button(frame, "Start this queue"), "Start this queue to be enabled again")
         screenshot("queue-complete", frame)
     finally:
         for server in servers:
