@@ -4,16 +4,15 @@
 
 #include "queue_fixture.h"
 
-#include "engine/download_session.h"
 #include "mainwindow/removal_threads.h"
 #include "mainwindow/sort_keys.h"
 #include "mainwindow/window_threads.h"
+#include "stand_in_session.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <atomic>
 
 namespace zdm::test {
 namespace {
@@ -120,19 +119,6 @@ TEST_F(ListTest, ClearingIsRefusedWhileADownloadIsPausedAndThenEmptiesEverything
     EXPECT_TRUE(QFile::exists(folder_ + u"/done.bin"_s)) << "clearing removes no file";
 }
 
-// A session that closes when the test says so.
-class ClosingSession final : public DownloadSession {
-public:
-    void start() override {}
-    Record tellStatus() const override { return {}; }
-    void downloadPause() override {}
-    void downloadUnpause() override {}
-    void downloadStop() override {}
-    void limitSpeed(int) override {}
-    bool closeStatus() const override { return closed.load(); }
-    std::atomic<bool> closed{false};
-};
-
 TEST_F(ListTest, RemovingAnUnfinishedDownloadDeletesItsDataOnlyOnceItsSessionClosed)
 {
     const QString other = makeScratchDir(u"other"_s);
@@ -147,7 +133,7 @@ TEST_F(ListTest, RemovingAnUnfinishedDownloadDeletesItsDataOnlyOnceItsSessionClo
     auto window = openWindow();
     window->zelvaronix_db->updateAddLinkTable(
         {Record{{u"gid"_s, u"2820000000000003"_s}, {u"download_path"_s, finished}}});
-    auto closing = std::make_shared<ClosingSession>();
+    auto closing = std::make_shared<StandInSession>(false);
     window->sessions().add(u"2820000000000001"_s, closing);
 
     show(*window, u"Single Downloads"_s);
@@ -161,7 +147,7 @@ TEST_F(ListTest, RemovingAnUnfinishedDownloadDeletesItsDataOnlyOnceItsSessionClo
     EXPECT_TRUE(QFile::exists(control));
     EXPECT_TRUE(window->zelvaronix_db->searchGidInDownloadTable(u"2820000000000001"_s).has_value());
 
-    closing->closed = true;
+    closing->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(partial) && !QFile::exists(control); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !window->zelvaronix_db->searchGidInDownloadTable(u"2820000000000001"_s).has_value(); }, 5000));

@@ -422,11 +422,7 @@ protected:
 TEST_P(QueuePanelScreenshotTest, TheQueuePanelOfAShownQueueIsPainted)
 {
     const QString scheme = QString::fromLatin1(GetParam());
-    QApplication::setStyle(u"Fusion"_s);
-    ASSERT_TRUE(gui::applyColorScheme(static_cast<QApplication &>(*qApp), scheme + u" Fusion"_s));
-    settings_->setValue(u"settings/icons"_s, scheme == u"Dark"_s ? u"Papirus-Dark"_s : u"Papirus"_s);
-    settings_->setValue(u"settings/show-menubar"_s, u"yes"_s);
-    settings_->setValue(u"MainWindow/size"_s, QSize(1180, 640));
+    ASSERT_TRUE(prepareScreenshotLook(scheme));
     plan({{u"2770000000000001"_s, u"night-backup-part1.tar"_s, u"complete"_s, u"700 MiB"_s},
           {u"2770000000000002"_s, u"night-backup-part2.tar"_s, u"error"_s, u"700 MiB"_s},
           {u"2770000000000003"_s, u"ubuntu-24.10-desktop-amd64.iso"_s, u"stopped"_s, u"5.7 GiB"_s},
