@@ -373,7 +373,7 @@ TEST_F(MainWindowDownloadsTest, TheSelectionSetsTheActionsAndSeveralRowsSwitchTh
     window->checkSelectedRow();
     EXPECT_TRUE(window->openFileAction->isEnabled());
     EXPECT_FALSE(window->resumeAction->isEnabled());
-    EXPECT_FALSE(window->openDownloadFolderAction->isEnabled()) << "no operation behind it yet";
+    EXPECT_TRUE(window->openDownloadFolderAction->isEnabled());
     EXPECT_EQ(window->statusbar->currentMessage(), u"https://files.example.org/done.iso"_s);
 
     selectGid(*window, u"1000000000000002"_s);

@@ -5,6 +5,7 @@
 #include "test_env.h"
 
 #include "mainwindow/main_window.h"
+#include "resources/resources.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/useful_tools.h"
@@ -87,6 +88,21 @@ protected:
     {
         auto &app = static_cast<QApplication &>(*QCoreApplication::instance());
         return std::make_unique<gui::MainWindow>(start_in_tray, app, *settings_);
+    }
+
+    // A main window screenshot's look: Fusion in `scheme` ("Light" or
+    // "Dark") with its icons, the menu bar, and a fixed size. Returns false
+    // when the scheme cannot be applied.
+    bool prepareScreenshotLook(const QString &scheme)
+    {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        if (!gui::applyColorScheme(static_cast<QApplication &>(*qApp), scheme + QStringLiteral(" Fusion")))
+            return false;
+        settings_->setValue(QStringLiteral("settings/icons"),
+                            scheme == QStringLiteral("Dark") ? QStringLiteral("Papirus-Dark") : QStringLiteral("Papirus"));
+        settings_->setValue(QStringLiteral("settings/show-menubar"), QStringLiteral("yes"));
+        settings_->setValue(QStringLiteral("MainWindow/size"), QSize(1180, 640));
+        return true;
     }
 
     std::unique_ptr<QSettings> settings_;

@@ -79,11 +79,7 @@ protected:
 TEST_P(MainWindowScreenshotTest, WindowWithDownloadsIsPainted)
 {
     const QString scheme = QString::fromLatin1(GetParam());
-    QApplication::setStyle(u"Fusion"_s);
-    ASSERT_TRUE(gui::applyColorScheme(static_cast<QApplication &>(*qApp), scheme + u" Fusion"_s));
-    settings_->setValue(u"settings/icons"_s, scheme == u"Dark"_s ? u"Papirus-Dark"_s : u"Papirus"_s);
-    settings_->setValue(u"settings/show-menubar"_s, u"yes"_s);
-    settings_->setValue(u"MainWindow/size"_s, QSize(1180, 640));
+    ASSERT_TRUE(prepareScreenshotLook(scheme));
     addDownloads(someDownloads(), {u"Night"_s, u"Weekend"_s});
     auto window = makeWindow();
     window->show();

@@ -218,8 +218,13 @@ TEST_P(ToolBarTest, ToolBarAndContextMenusFollowTheCategory)
     const CategoryCase &c = GetParam();
     addDownloads({}, {u"Night"_s, u"Weekend"_s});
     auto window = makeWindow();
-    QObject runner;
-    runner.setProperty("start", c.running);
+    // A runner counts as running from its creation until it is stopped;
+    // this one is never started.
+    gui::Queue::Options options;
+    options.category = u"Night"_s;
+    gui::Queue runner(options, *window, nullptr);
+    if (!c.running)
+        runner.requestStop();
     window->queue_list_dict.insert(u"Night"_s, &runner);
     for (QAction *action : {window->stopQueueAction, window->startQueueAction, window->removeQueueAction,
                             window->moveUpSelectedAction, window->moveDownSelectedAction})

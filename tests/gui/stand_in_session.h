@@ -1,8 +1,10 @@
 #pragma once
-// A session that runs nothing, closed or not yet closed, for the registry
-// and for a download whose old session is still closing.
+// A session that runs nothing, closed or not yet closed (until close()), for
+// the registry and for a download whose old session is still closing.
 
 #include "engine/download_session.h"
+
+#include <atomic>
 
 namespace zdm::test {
 
@@ -15,10 +17,12 @@ public:
     void downloadUnpause() override {}
     void downloadStop() override {}
     void limitSpeed(int) override {}
-    bool closeStatus() const override { return closed_; }
+    bool closeStatus() const override { return closed_.load(); }
+    // The session closes now.
+    void close() { closed_.store(true); }
 
 private:
-    const bool closed_;
+    std::atomic<bool> closed_;
 };
 
 }  // namespace zdm::test

@@ -73,6 +73,9 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     setUpTray(start_in_tray);
     applyBarsAndPanel();
     connectCommands();
+    // Queues, sorting, removing and moving
+    connectQueueCommands();
+    connectListCommands();
     checkSelectedRow();
 
     logExecutablePath();
@@ -207,18 +210,22 @@ void MainWindow::openDatabases()
 
 void MainWindow::fillCategoryTree()
 {
+    const QStringList categories = zelvaronix_db->categoriesList();
+    for (const QString &category : categories)
+        appendCategoryItem(category);
+}
+
+QStandardItem *MainWindow::appendCategoryItem(const QString &category)
+{
     QFont bold = category_tree->font();
     bold.setBold(true);
-    const int row_height = QFontMetrics(bold).height() + 12;
-    const QStringList categories = zelvaronix_db->categoriesList();
-    for (const QString &category : categories) {
-        auto *item = new QStandardItem(category);
-        item->setEditable(false);
-        item->setFont(bold);
-        item->setSizeHint(QSize(0, row_height));
-        item->setData(category, Qt::AccessibleTextRole);
-        category_tree_model->appendRow(item);
-    }
+    auto *item = new QStandardItem(category);
+    item->setEditable(false);
+    item->setFont(bold);
+    item->setSizeHint(QSize(0, QFontMetrics(bold).height() + 12));
+    item->setData(category, Qt::AccessibleTextRole);
+    category_tree_model->appendRow(item);
+    return item;
 }
 
 void MainWindow::fillDownloadTable(const QString &category)

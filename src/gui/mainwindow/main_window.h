@@ -9,6 +9,7 @@
 #include "mainwindow/action_table.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/process_state.h"
+#include "mainwindow/queue_runner.h"
 #include "mainwindow/session_registry.h"
 #include "support/program_location.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 
 class QApplication;
 class QSettings;
+class QStandardItem;
 class QSystemTrayIcon;
 class QThread;
 
@@ -41,6 +44,7 @@ namespace zdm::gui {
 class Bubble;
 class CheckDownloadInfoThread;
 class NotificationQueue;
+class Queue;
 
 class MainWindow : public MainWindow_Ui, public MediaJobHost {
     Q_OBJECT
@@ -109,6 +113,49 @@ public:
     void stopButtonPressed();
     // Makes a session for `add_link_dictionary`, enters it and starts its thread.
     void startDownload(const QString &gid, const Record &add_link_dictionary);
+    // Enters `session` into the running sessions and starts its thread;
+    // callable from any thread.
+    std::shared_ptr<DownloadSession> enterSession(const QString &gid, std::unique_ptr<DownloadSession> session);
+
+    // Queues (main_window_queues.cpp).
+    // Asks for a name and creates the queue; its name, or no value.
+    std::optional<QString> createQueue();
+    void removeQueue();
+    void categoryTreeSelected(const QModelIndex &index);
+    void queuePanelWidget(const QString &category);
+    void startFrame();
+    void endFrame();
+    void afterFrame();
+    void showQueuePanelOptions();
+    void limitDialIsChanged(int value);
+    void limitDialIsReleased();
+    void afterPushButtonPressed();
+    void startQueue();
+    void stopQueue();
+    void addToQueue(const QString &category);
+    void moveUpSelected();
+    void moveDownSelected();
+    // The job thread of a queue's video-and-audio job, started unless the
+    // job has one already (then no value).
+    VideoFinder *startQueueJobThread(const Record &job);
+    // How often the runners of queues started from now on look at their downloads.
+    QueueTiming &queueTiming() { return queue_timing_; }
+
+    // Sorting and clearing the list (main_window_sorting.cpp).
+    void sortByName();
+    void sortBySize();
+    void sortByStatus();
+    void sortByFirstTry();
+    void sortByLastTry();
+    void clearDownloadList();
+
+    // Removing, opening and moving downloads (main_window_removing.cpp).
+    void removeSelected();
+    void deleteSelected();
+    void openFile();
+    void openDownloadFolder();
+    void openDefaultDownloadFolder();
+    void moveSelectedDownloads();
 
     // Child windows of a download (main_window_windows.cpp).
     void propertiesButtonPressed();
@@ -122,10 +169,6 @@ public:
     void videoFinderCallBack(const RecordList &records, bool download_later, const QString &category);
     void videoFinderCompleted(const Record &result);
     void muxingPushButtonPressed();
-    // Stand-in for the queue concern's createQueue (the multi-link dialogs'
-    // "Create new queue"): asks for a name and makes the queue; none when
-    // the user cancelled or the name was refused.
-    std::optional<QString> createQueue();
 
     // Selection (main_window_selection.cpp).
     QList<int> userSelectedRows() const;
@@ -139,9 +182,8 @@ public:
     std::unique_ptr<ZelvaronixDB> zelvaronix_db;
     std::unique_ptr<TempDB> temp_db;
 
-    // Queue runners of this process by category; a runner reports whether it
-    // runs through its boolean property "start".
-    QMap<QString, QPointer<QObject>> queue_list_dict;
+    // Queue runners of this process by category.
+    QueueRunners queue_list_dict;
     QMap<QString, QPointer<QObject>> video_finder_threads_dict;
     QStringList all_video_finder_gid_list;
     QStringList all_video_finder_video_gid_list;
@@ -184,6 +226,7 @@ private:
     void logExecutablePath();
     void openDatabases();
     void fillCategoryTree();
+    QStandardItem *appendCategoryItem(const QString &category);
     void prepareQueuePanel();
     void restoreGeometryAndColumns();
     void connectContextMenus();
@@ -193,7 +236,7 @@ private:
     void connectCommands();
     // media jobs (main_window_media.cpp)
     void connectMediaJobs();
-    void startVideoFinder(const Record &job);
+    VideoFinder *startVideoFinder(const Record &job);
     void finishVideoFinderJob(const Record &result);
     void endThreads();
     // Refills the list with the downloads of `category`, in its order.
@@ -216,6 +259,26 @@ private:
     // `action`, and says `refusal` + category for a row of a queue.
     std::optional<int> singleDownloadRow(QAction *action, const char *refusal);
 
+    // Queues, sorting, removing (their own files).
+    void connectQueueCommands();
+    void connectListCommands();
+    void categoryTreeSelected2(const QPersistentModelIndex &index);
+    // Swaps the selected rows with their neighbours (-1 up, +1 down).
+    void moveSelected(int direction);
+    void moveSelected2(int direction);
+    void showEndedDownload(const Record &status);
+    // Orders the shown rows by `before` (stable) and writes the order back.
+    void sortRows(const std::function<bool(const DownloadRow &, const DownloadRow &)> &before);
+    void removeOrDelete(bool delete_files);
+    // Yes/No with the warning icon and "don't show this message again"
+    // while the setting `key` allows it; a ticked box switches it off
+    // whatever the answer. True for Yes (or when it does not ask).
+    bool confirmWithWarning(const QString &key, const QString &question);
+    // The path of the selected finished file, when it is there (else the
+    // user is told why not).
+    std::optional<QString> finishedFileOfSelection();
+    void runLockedHalves();
+
     Bubble *bubble_ = nullptr;
     std::unique_ptr<NotificationQueue> notifications_;
     std::jthread media_probe_;
@@ -225,6 +288,11 @@ private:
     WindowMakers window_makers_;
     ActionGate action_gate_;
     CheckDownloadInfoThread *polling_thread_ = nullptr;
+    // Second halves of locked commands waiting for the table, in order.
+    std::deque<std::function<void()>> locked_halves_;
+    QueueTiming queue_timing_;
+    // The idle queue whose options the queue panel holds.
+    QString queue_panel_loaded_for_;
 };
 
 // A new download's row: its name and status, "***" in the six progress

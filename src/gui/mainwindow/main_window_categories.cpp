@@ -53,8 +53,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
         auto *send = new QAction(themeIcon(icons, u"add_queue"_s), name, sendMenu);
         send->setObjectName(u"sendToCategoryAction"_s);
         send->setStatusTip(trUi("Add to") + name);
-        // The operation that moves downloads into a queue arrives with the
-        // queue commands; until then the entry is shown without one.
+        connect(send, &QAction::triggered, this, [this, name] { addToQueue(name); });
         sendMenu->addAction(send);
     }
     tablewidget_menu->addMenu(sendMenu);
@@ -62,6 +61,8 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
     const bool fixed_view = category == all_downloads || category == single_downloads;
     if (fixed_view) {
         queue_panel_widget->hide();
+        if (category == single_downloads)
+            queuePanelWidget(category);
         addGroups(toolBar, {{addlinkAction, videoFinderAddLinkAction},
                             {resumeAction, pauseAction, stopAction},
                             {removeSelectedAction, deleteSelectedAction},
@@ -72,6 +73,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
                                       moveSelectedDownloadsAction});
     } else {
         queue_panel_widget->show();
+        queuePanelWidget(category);
         addGroups(toolBar, {{addlinkAction, videoFinderAddLinkAction},
                             {removeSelectedAction, deleteSelectedAction},
                             {propertiesAction},
@@ -88,8 +90,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
              {stopQueueAction, startQueueAction, removeQueueAction, moveUpSelectedAction, moveDownSelectedAction})
             action->setEnabled(false);
     } else {
-        const QObject *runner = queue_list_dict.value(category);
-        const bool running = runner != nullptr && runner->property("start").toBool();
+        const bool running = queue_list_dict.running(category);
         stopQueueAction->setEnabled(running);
         for (QAction *action : {startQueueAction, removeQueueAction, moveUpSelectedAction, moveDownSelectedAction})
             action->setEnabled(!running);

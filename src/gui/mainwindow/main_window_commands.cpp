@@ -156,11 +156,22 @@ void MainWindow::startDownload(const QString &gid, const Record &add_link_dictio
 
 void MainWindow::startDownloadSession(const QString &gid, std::unique_ptr<DownloadSession> session)
 {
+    enterSession(gid, std::move(session));
+}
+
+std::shared_ptr<DownloadSession> MainWindow::enterSession(const QString &gid, std::unique_ptr<DownloadSession> session)
+{
     std::shared_ptr<DownloadSession> shared(std::move(session));
     download_sessions_list_.add(gid, shared);
-    auto *thread = new SessionThread(gid, std::move(shared), *this, this);
-    registerThread(thread);
-    thread->start();
+    // Runners and job threads start sessions from their own threads: the
+    // session's thread then belongs to the interface thread all the same.
+    const bool here = QThread::currentThread() == thread();
+    auto *link = new SessionThread(gid, shared, *this, here ? this : nullptr);
+    if (!here)
+        link->moveToThread(thread());
+    registerThread(link);
+    link->start();
+    return shared;
 }
 
 void MainWindow::spiderUpdate(const Record &probe)

@@ -17,8 +17,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -151,13 +149,14 @@ void MainWindow::videoFinderCallBack(const RecordList &records, bool download_la
         startSpiders();
 }
 
-void MainWindow::startVideoFinder(const Record &job)
+VideoFinder *MainWindow::startVideoFinder(const Record &job)
 {
     auto *finder = new VideoFinder(job, *this, this);
     connect(finder, &VideoFinder::VIDEOFINDERCOMPLETED, this, &MainWindow::videoFinderCompleted, Qt::QueuedConnection);
     registerThread(finder);
     video_finder_threads_dict.insert(text(job, u"video_gid"_s), finder);
     finder->start();
+    return finder;
 }
 
 void MainWindow::videoFinderCompleted(const Record &result)
@@ -238,21 +237,6 @@ void MainWindow::muxingPushButtonPressed()
     muxing_pushButton->hide();
     startVideoFinder(*job);
     progressBarOpen(gid);
-}
-
-std::optional<QString> MainWindow::createQueue()
-{
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, trSrc("Queue name"), trSrc("Enter the new queue's name:"),
-                                               QLineEdit::Normal, QString(), &ok)
-                             .trimmed();
-    if (!ok || name.isEmpty() || zelvaronix_db->categoriesList().contains(name))
-        return std::nullopt;
-    zelvaronix_db->insertInCategoryTable(CategoryRecord{Record{{u"category"_s, name}}, QStringList()});
-    auto *item = new QStandardItem(name);
-    item->setEditable(false);
-    category_tree_model->appendRow(item);
-    return name;
 }
 
 }  // namespace zdm::gui

@@ -27,11 +27,6 @@ namespace {
 
 QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
-bool isFinal(const QString &status)
-{
-    return status == u"complete"_s || status == u"error"_s || status == u"stopped"_s;
-}
-
 }  // namespace
 
 void MainWindow::startThreads()
@@ -187,22 +182,34 @@ void MainWindow::removeSession(const QString &gid)
 
 void MainWindow::runLocked(std::function<void()> second_half)
 {
-    auto run = [second_half = std::move(second_half)] {
-        try {
-            second_half();
-        } catch (const std::exception &e) {
-            sendToLog(QString::fromUtf8(e.what()), u"ERROR");
-        }
-        checking_flag.store(0);
-    };
+    // One request of the table at a time: a command that comes while
+    // another waits for the table (or runs, and asks from inside) runs
+    // under the same grant, after it. Two waiters at once could otherwise
+    // take the grant from each other and leave the polling thread waiting.
+    locked_halves_.push_back(std::move(second_half));
+    if (locked_halves_.size() > 1)
+        return;
     if (checking_flag.load() == 2) {
-        run();
+        runLockedHalves();
         return;
     }
     auto *wait = new WaitThread(this);
-    connect(wait, &WaitThread::QTABLEREADY, this, run, Qt::QueuedConnection);
+    connect(wait, &WaitThread::QTABLEREADY, this, &MainWindow::runLockedHalves, Qt::QueuedConnection);
     registerThread(wait);
     wait->start();
+}
+
+void MainWindow::runLockedHalves()
+{
+    while (!locked_halves_.empty()) {
+        try {
+            locked_halves_.front()();
+        } catch (const std::exception &e) {
+            sendToLog(QString::fromUtf8(e.what()), u"ERROR");
+        }
+        locked_halves_.pop_front();
+    }
+    checking_flag.store(0);
 }
 
 }  // namespace zdm::gui

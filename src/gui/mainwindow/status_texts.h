@@ -20,4 +20,11 @@ std::optional<QString> trayToolTipLine(const Record &record);
 // No value when the size cannot be read.
 std::optional<bool> lessSpaceThanSize(const QString &size, qint64 free_bytes);
 
+// "complete", "error" or "stopped": the download no longer runs.
+inline bool isFinal(const QString &status)
+{
+    return status == QLatin1String("complete") || status == QLatin1String("error") ||
+           status == QLatin1String("stopped");
+}
+
 }  // namespace zdm::gui

@@ -30,8 +30,13 @@ void CheckDownloadInfoThread::run()
         msleep(200);
         if (checking_flag.load() == 1) {
             checking_flag.store(2);
-            while (checking_flag.load() != 0 && shutdown_notification.load() != 1)
+            while (checking_flag.load() != 0 && shutdown_notification.load() != 1) {
                 msleep(200);
+                // A command that asked after the last release and before this
+                // loop saw it gets the table at once.
+                int asked = 1;
+                checking_flag.compare_exchange_strong(asked, 2);
+            }
         }
         if (!running())
             break;
@@ -58,7 +63,10 @@ void CheckDownloadInfoThread::run()
 
 void WaitThread::run()
 {
-    checking_flag.store(1);
+    // Asks only when nobody has asked yet: a second waiter must not take
+    // back a grant the polling thread has just given.
+    int free = 0;
+    checking_flag.compare_exchange_strong(free, 1);
     while (checking_flag.load() != 2) {
         if (!running())
             return;
@@ -125,24 +133,27 @@ void RemoveItemFromSessionListThread::run() { removeItemFromSessionList(gid_, se
 
 void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions, ZelvaronixDB *database)
 {
-    const std::optional<SessionRecord> record = sessions.first(gid);
-    if (!record)
-        return;
-    while (!record->download_session->closeStatus() && running())
+    if (const std::optional<SessionRecord> record = sessions.first(gid))
+        retireSession(*record, sessions, database);
+}
+
+void retireSession(const SessionRecord &record, SessionRegistry &sessions, ZelvaronixDB *database)
+{
+    while (!record.download_session->closeStatus() && running())
         QThread::msleep(100);
-    if (database != nullptr && record->download_session->closeStatus()) {
+    if (database != nullptr && record.download_session->closeStatus()) {
         // Nothing is written while a command holds the table.
         while (checking_flag.load() != 0 && running())
             QThread::msleep(100);
         try {
-            database->updateDownloadTable({record->download_session->tellStatus()});
+            database->updateDownloadTable({record.download_session->tellStatus()});
         } catch (const std::exception &e) {
             sendToLog(u"Error occurred while updating download table"_s, u"ERROR");
             sendToLog(QString::fromUtf8(e.what()), u"ERROR");
         }
     }
     // Only this record goes: a newer session of the gid stays.
-    sessions.remove(gid, record->download_session);
+    sessions.remove(record.gid, record.download_session);
 }
 
 }  // namespace zdm::gui

@@ -17,6 +17,7 @@ class ZelvaronixDB;
 namespace zdm::gui {
 
 class SessionRegistry;
+struct SessionRecord;
 
 // Every 0.2 s asks each running session for its status record and hands
 // the list to the interface thread; writes it to the download table in the
@@ -114,5 +115,7 @@ private:
 // removeItemFromSessionList: the work of the thread above, for callers that
 // already run off the interface thread.
 void removeItemFromSessionList(const QString &gid, SessionRegistry &sessions, ZelvaronixDB *database = nullptr);
+// The same for one given session record (`record.gid` may have newer ones).
+void retireSession(const SessionRecord &record, SessionRegistry &sessions, ZelvaronixDB *database = nullptr);
 
 }  // namespace zdm::gui

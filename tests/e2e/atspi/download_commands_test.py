@@ -13,19 +13,11 @@ import sys
 import pyatspi
 
 from zdm_atspi import (BINARY, DATABASE, HOME, SETTINGS_VERSION, application, check, find, press, run,
-                       screenshot, start_program, wait_until, window, write_settings)
+                       screenshot, serve_file, start_program, wait_until, window, write_settings)
 
 MAIN_TITLE = "Zelvaronix Download Manager"
 GID = "2600000000000001"
 SIZE = 3 * 1024 * 1024 + 12345
-
-
-def serve(path_on_disk, url_path, rate):
-    """Starts the file server; returns (process, port). It ends when its standard input closes."""
-    server = subprocess.Popen([sys.argv[2], path_on_disk, url_path, str(rate)], stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, text=True)
-    port = int(server.stdout.readline())
-    return server, port
 
 
 def store_stopped_download(link, folder):
@@ -56,7 +48,7 @@ def resume_download():
         out.write(data)
     folder = os.path.join(HOME, "e2e-downloads")
     os.makedirs(folder)
-    server, port = serve(source, "/resumed.bin", 1024 * 1024)
+    server, port = serve_file(sys.argv[2], source, "/resumed.bin", 1024 * 1024)
     try:
         store_stopped_download(f"http://127.0.0.1:{port}/resumed.bin", folder)
         program = start_program()

@@ -277,3 +277,12 @@ def run(cases):
         return 1
     finally:
         end_all()
+
+
+def serve_file(server_program, path_on_disk, url_path, rate):
+    """Starts the fault-injecting file server on one file; returns (process, port). It ends when its
+    standard input closes."""
+    server = subprocess.Popen([server_program, path_on_disk, url_path, str(rate)], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
+    port = int(server.stdout.readline())
+    return server, port
