@@ -49,8 +49,9 @@ TEST_F(MainWindowTest, FirstStartShowsTheFixedCategoriesAndAnEmptyList)
     EXPECT_EQ(window->currentCategory(), u"All Downloads"_s);
     EXPECT_EQ(window->category_tree->currentIndex().row(), 0);
     EXPECT_TRUE(window->queue_panel_widget->isHidden());
-    // The polling thread and the selection ticker.
-    EXPECT_EQ(window->threadPool().size(), 2);
+    // The polling thread, the selection ticker, the version check, the
+    // keep-awake ticker and the marker-file watcher.
+    EXPECT_EQ(window->threadPool().size(), 5);
 }
 
 TEST_F(MainWindowTest, ListShowsAllDownloadsWithTheLastOnTopAndUnfinishedOnesStopped)

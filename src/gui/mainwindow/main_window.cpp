@@ -5,6 +5,7 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
+#include "mainwindow/exit_sequence.h"
 #include "mainwindow/link_dialogs.h"
 #include "mainwindow/notification_queue.h"
 #include "mainwindow/window_threads.h"
@@ -96,6 +97,10 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
+    // Tray, menus and exit; link intake.
+    connectTrayAndExit();
+    connectLinkIntake();
+    startWatchers();
     installLinkDialogs(*this);
     action_gate_.refresh();  // the add-link and properties actions have their dialogs now
 

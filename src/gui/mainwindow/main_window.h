@@ -8,6 +8,7 @@
 #include "forms/mainwindow_ui.h"
 #include "mainwindow/action_table.h"
 #include "mainwindow/child_windows.h"
+#include "mainwindow/intake_threads.h"
 #include "mainwindow/process_state.h"
 #include "mainwindow/session_registry.h"
 #include "support/program_location.h"
@@ -40,6 +41,7 @@ namespace zdm::gui {
 
 class Bubble;
 class CheckDownloadInfoThread;
+class ExitSequence;
 class NotificationQueue;
 
 class MainWindow : public MainWindow_Ui, public MediaJobHost {
@@ -121,6 +123,33 @@ public:
     void checkSelectedRow();
     void selectDownloads();
 
+    // Tray, menus and exit (main_window_tray.cpp).
+    // The exit sequence; the program ends once it has run.
+    void closeAction();
+    void stopAllDownloads();
+    void systemTrayPressed(int reason);
+    void minMaxTray();
+    void showMainWindow();
+    void showTray();
+    void showMenuBar();
+    void showSidePanel();
+    void keepAwake(bool flag);
+    void keepAwakeCheckBoxToggled(bool checked);
+    void reportIssue();
+    void zelvaronixHelp();
+
+    // Link intake (main_window_intake.cpp).
+    void checkPluginCall();
+    void pluginAddLink(const Record &plugin_add_link_dictionary);
+    void pluginQueue(const RecordList &list_of_links);
+    void importText();
+    void importLinksFromClipboard();
+    void importLinksFromClipboard2();
+    void queueCallback(RecordList add_link_dictionary_list, const QString &category);
+    // The media list dialog (main_window_video_finder_window.cpp) for
+    // `input`; with no input it takes its link from the clipboard.
+    void showVideoFinderAddLinkWindow(const Record &input = {});
+
     QSettings &zelvaronix_setting;
     QApplication &zelvaronix_main;
     std::unique_ptr<PluginsDB> plugins_db;
@@ -165,6 +194,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tray, menus and exit; link intake.
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setUpTray(bool start_in_tray);
@@ -180,6 +213,11 @@ private:
     void startThreads();
     void connectCommands();
     void endThreads();
+    // Tray, menus and exit; link intake.
+    void connectTrayAndExit();
+    void connectLinkIntake();
+    void startWatchers();
+    void setMinimizeEntry(bool window_shown);
     // Refills the list with the downloads of `category`, in its order.
     void fillDownloadTable(const QString &category);
     // Shows `category` in the tree and the list (refilled when another
@@ -209,6 +247,9 @@ private:
     WindowMakers window_makers_;
     ActionGate action_gate_;
     CheckDownloadInfoThread *polling_thread_ = nullptr;
+    // Tray, menus and exit.
+    std::unique_ptr<ExitSequence> exit_sequence_;
+    KeepAwakeState keep_awake_;
 };
 
 // The width key and default width of each column that has one; the rest

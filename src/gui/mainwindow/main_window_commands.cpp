@@ -6,6 +6,7 @@
 
 #include "engine/download.h"
 #include "engine/download_link.h"
+#include "mainwindow/link_intake.h"
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
 #include "storage/data_base.h"
@@ -84,25 +85,10 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
 
     const QString gid = gidGenerator();
     add_link_dictionary[u"gid"_s] = gid;
-    const QString file_name = field(add_link_dictionary, u"out"_s).value_or(u"***"_s);
     if (category != kSingle)
         download_later = true;
     const QString status = download_later ? u"stopped"_s : u"waiting"_s;
-    const QString date = nowDate();
-    const QString placeholder = u"***"_s;
-    const Record row{{u"file_name"_s, file_name},
-                     {u"status"_s, status},
-                     {u"size"_s, placeholder},
-                     {u"downloaded_size"_s, placeholder},
-                     {u"percent"_s, placeholder},
-                     {u"connections"_s, placeholder},
-                     {u"rate"_s, placeholder},
-                     {u"estimate_time_left"_s, placeholder},
-                     {u"gid"_s, gid},
-                     {u"link"_s, link},
-                     {u"first_try_date"_s, date},
-                     {u"last_try_date"_s, date},
-                     {u"category"_s, category}};
+    const Record row = placeholderDownloadRow(gid, add_link_dictionary, status, category);
     try {
         // Row, list places and request record go in together, or not at all.
         zelvaronix_db->insertNewDownloads({row}, {add_link_dictionary});
