@@ -25,6 +25,11 @@ using namespace Qt::StringLiterals;
 namespace zdm::test {
 namespace {
 
+using gui::ffmpeg_is_installed;
+using gui::media_library_installed;
+using gui::plugin_links_checked;
+using gui::shutdown_notification;
+
 constexpr qint64 MiB = 1048576;
 
 QString logText(const char *file) { return QString::fromUtf8(readFile(determineConfigFolder() + u'/' + QLatin1String(file))); }
@@ -216,13 +221,13 @@ TEST(KeepAwakeStateTest, NudgesAnIdleCursorAwayAndBackInTurn)
 
 TEST_F(MainWindowExitTest, ScreenshotsOfDownloadsRunningAndOfTheTrayMenu)
 {
-    settings_->setValue(u"MainWindow/size"_s, QSize(1100, 520));
+    settings_->setValue(u"MainWindow/size"_s, QSize(1380, 520));
     settings_->setValue(u"settings/show-progress"_s, u"no"_s);
     auto window = makeWindow();
     window->show();
     startDownloading(*window, "/first-running.bin");
     startDownloading(*window, "/second-running.bin");
-    QTest::qWait(1200);  // a few polls: figures in every column
+    QTest::qWait(2500);  // polls and a progress sample: figures in every column
     takeScreenshots(*window, u"mainwindow-downloading"_s);
 
     auto *menu = window->findChild<QMenu *>(u"tray_menu"_s);

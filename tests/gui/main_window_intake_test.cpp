@@ -21,6 +21,11 @@ using namespace Qt::StringLiterals;
 namespace zdm::test {
 namespace {
 
+using gui::ffmpeg_is_installed;
+using gui::media_library_installed;
+using gui::plugin_links_checked;
+using gui::shutdown_notification;
+
 TEST(LinkIntakeRulesTest, LinksMediaLinksAndWhereABatchGoes)
 {
     const struct {
@@ -223,14 +228,16 @@ TEST_F(MainWindowIntakeTest, TheClipboardGoesToTheDialogItsLinksCallFor)
         QTest::qWait(300);
         EXPECT_EQ(add_link.size(), c.add_link) << c.text.toStdString();
         EXPECT_EQ(media.size(), c.media) << c.text.toStdString();
-        if (!media.isEmpty())
+        if (!media.isEmpty()) {
             EXPECT_TRUE(media.last().isEmpty());
+        }
     }
     EXPECT_EQ(text_files.size(), 1);
 }
 
 TEST_F(MainWindowIntakeTest, TheClipboardWatcherAnnouncesEachNewTextOnce)
 {
+    shutdown_notification.store(0);  // the program runs (no window here resets it)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"already here"_s);
     gui::ClipboardWatcher watcher(*clipboard);

@@ -113,7 +113,13 @@ def close_with_escape(pid):
 
 
 def exit_from_menu(frame):
-    press(find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", only_showing=False))
+    """File > Exit. The program may be gone before it answers the press; what it did is checked
+    afterwards by its exit status."""
+    item = find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", only_showing=False)
+    try:
+        item.queryAction().doAction(0)
+    except Exception:  # the reply of a program that has ended
+        pass
 
 
 def ended(process, timeout=30):
