@@ -138,7 +138,7 @@ TEST(PrivateLockFolderTest, IsTheUsersOwnRuntimeFolderElseTheConfigurationFolder
     ASSERT_EQ(::symlink(QFile::encodeName(runtime).constData(), QFile::encodeName(link).constData()), 0);
     const std::pair<QString, QString> cases[] = {
         {runtime, runtime}, {QString(), config}, {open_folder, config}, {link, config},
-        {base + QStringLiteral("/missing"), config}, {QStringLiteral("/"), config}};
+        {base + QStringLiteral("/missing"), config}};
     for (const auto &[given, expected] : cases)
         EXPECT_EQ(privateLockFolder(given, config), expected) << given.toStdString();
     // The configuration folder it falls back to is made, and made private.

@@ -185,6 +185,14 @@ TEST_F(MainWindowIntakeTest, OneLinkStartsWithoutADialogWhenTheUserSwitchedItOff
     EXPECT_FALSE(field(*stored, u"start_time"_s));
     EXPECT_TRUE(window->sessions().contains(gid) ||
                 text(*window->zelvaronix_db->searchGidInDownloadTable(gid), u"status"_s) == u"error"_s);
+
+    // Several links and no dialog to offer them in: each is taken on its
+    // own rather than lost.
+    window->windowMakers().plugin_queue = nullptr;
+    handOver({u"http://127.0.0.1:9/second.bin"_s, u"http://127.0.0.1:9/third.bin"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->download_table->downloadModel()->rowCount() == 3; }, 5000));
+    EXPECT_TRUE(add_link.isEmpty());
+    EXPECT_TRUE(plugin_queue.isEmpty());
 }
 
 TEST_F(MainWindowIntakeTest, TheShowWindowMarkerBringsTheHiddenWindowBack)

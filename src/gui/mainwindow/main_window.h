@@ -218,6 +218,9 @@ private:
     void connectLinkIntake();
     void startWatchers();
     void setMinimizeEntry(bool window_shown);
+    // One plug-in link: straight to "Single Downloads" when the user switched
+    // the add-link dialog off, else the dialog.
+    void takePluginLink(const Record &plugin_add_link_dictionary);
     // Refills the list with the downloads of `category`, in its order.
     void fillDownloadTable(const QString &category);
     // Shows `category` in the tree and the list (refilled when another

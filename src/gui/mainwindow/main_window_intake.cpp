@@ -64,16 +64,19 @@ void MainWindow::checkPluginCall()
     for (const Record &media : plan.media)
         showVideoFinderAddLinkWindow(media);
 
-    if (plan.rest.size() == 1) {
-        if (settingFlag(zelvaronix_setting, u"settings/dont-show-addlinkwindow"_s)) {
-            callBack(completedPluginRecord(plan.rest.first(), zelvaronix_setting), false,
-                     QString::fromLatin1(kSingleDownloads));
-        } else {
-            pluginAddLink(plan.rest.first());
-        }
-    } else if (plan.rest.size() > 1) {
+    if (plan.rest.size() == 1)
+        takePluginLink(plan.rest.first());
+    else if (plan.rest.size() > 1)
         pluginQueue(plan.rest);
-    }
+}
+
+void MainWindow::takePluginLink(const Record &plugin_add_link_dictionary)
+{
+    if (settingFlag(zelvaronix_setting, u"settings/dont-show-addlinkwindow"_s))
+        callBack(completedPluginRecord(plugin_add_link_dictionary, zelvaronix_setting), false,
+                 QString::fromLatin1(kSingleDownloads));
+    else
+        pluginAddLink(plugin_add_link_dictionary);
 }
 
 void MainWindow::pluginAddLink(const Record &plugin_add_link_dictionary)
@@ -90,9 +93,10 @@ void MainWindow::pluginAddLink(const Record &plugin_add_link_dictionary)
 void MainWindow::pluginQueue(const RecordList &list_of_links)
 {
     if (!window_makers_.plugin_queue) {
-        sendToLog(u"No dialog for several handed-over links; they stay unread: "_s +
-                      QString::number(list_of_links.size()),
-                  u"ERROR");
+        // Without the dialog for several links each one is taken on its own,
+        // so that none is lost.
+        for (const Record &link : list_of_links)
+            takePluginLink(link);
         return;
     }
     QWidget *window = window_makers_.plugin_queue(*this, list_of_links);
