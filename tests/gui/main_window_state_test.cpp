@@ -137,10 +137,9 @@ TEST_P(MainWindowBarsTest, BarsPanelAndTrayFollowTheSettings)
     EXPECT_EQ(window->showSidePanelAction->isChecked(), c.sidepanel_shown);
     EXPECT_EQ(window->system_tray_icon->isVisible(), c.tray_shown);
     EXPECT_EQ(window->trayAction->isChecked(), c.tray_shown);
-    // Until its operation is there, the action stays off; then it takes the
-    // state the start asked for.
-    EXPECT_FALSE(window->minimizeAction->isEnabled());
-    window->connectOperation(window->minimizeAction, [] {});
+    // The minimise action has its operation (minMaxTray) and the state the
+    // start asked for.
+    EXPECT_TRUE(window->actionGate().hasOperation(window->minimizeAction));
     EXPECT_EQ(window->minimizeAction->isEnabled(), c.minimize_enabled);
     EXPECT_EQ(window->minimizeAction->text(), QString::fromLatin1(c.minimize_text));
     const int size = QString::fromLatin1(c.icon_size).toInt();
