@@ -87,12 +87,11 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     ongoing_downloads = 0;
     probeMediaLibrary();
 
-    // The polling thread and the selection ticker start here. The other
-    // background threads (marker-file watcher, clipboard watcher, keep-awake
-    // ticker, version check) and the operations behind the remaining actions
-    // come with the concerns that define them: queues, sorting, link intake,
-    // tray and exit, removing and moving. Until each arrives, its action
-    // stays disabled (ActionGate).
+    // The polling thread and the selection ticker start here; the watchers
+    // of the tray-and-exit and link-intake concerns in startWatchers(). The
+    // operations behind the remaining actions come with the concerns that
+    // define them (queues, sorting, removing and moving); until each
+    // arrives, its action stays disabled (ActionGate).
     startThreads();
     prepareQueuePanel();
     connectContextMenus();
