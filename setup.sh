@@ -18,6 +18,8 @@ PACKAGES=(
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
   at-spi2-core python3-pyatspi python3-pil
+  # Tray, menus and exit: keys and the window's close in the end-to-end tests.
+  xdotool
   dpkg-dev fakeroot librsvg2-bin desktop-file-utils appstream groff-base
   chromium firefox-esr python3 python3-websocket nodejs
 )

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zdm::app {
@@ -108,9 +109,18 @@ BrowserExchange exchangeWithBrowser(std::FILE *in, std::FILE *out, quint32 max_l
     quint32 length = 0;
     if (!readExactly(in, reinterpret_cast<char *>(&length), sizeof length) || length > max_length)
         return exchange;
-    QByteArray message(static_cast<qsizetype>(length), '\0');
-    if (length > 0 && !readExactly(in, message.data(), length))
-        return exchange;
+    // The bytes are kept as they arrive: an announced length alone never
+    // makes the program set aside that much memory.
+    QByteArray message;
+    char chunk[16 * 1024];
+    for (quint32 left = length; left > 0;) {
+        const std::size_t want = std::min<std::size_t>(sizeof chunk, left);
+        const std::size_t got = std::fread(chunk, 1, want, in);
+        if (got == 0)
+            return exchange;
+        message.append(chunk, static_cast<qsizetype>(got));
+        left -= static_cast<quint32>(got);
+    }
     exchange.complete = true;
     exchange.message = message;
     return exchange;

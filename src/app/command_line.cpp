@@ -43,7 +43,13 @@ void addOptions(QCommandLineParser &parser)
     parser.addOption(flagOption("version", ""));
 }
 
-CommandLine readCommandLine(QCommandLineParser &parser, const QStringList &arguments)
+bool isBareLink(const QString &text)
+{
+    return text.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           text.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+CommandLine readCommandLine(QCommandLineParser &parser, const QStringList &arguments, bool stdin_is_terminal)
 {
     // Errors (an unknown option, a missing value) are tolerated: what could
     // be read is used.
@@ -55,8 +61,18 @@ CommandLine readCommandLine(QCommandLineParser &parser, const QStringList &argum
     line.clear = parser.isSet(QStringLiteral("clear"));
     line.restore_default = parser.isSet(QStringLiteral("default"));
     line.tray = parser.isSet(QStringLiteral("tray"));
-    line.unknown = parser.unknownOptionNames() + parser.positionalArguments();
-    line.browser_start = parser.isSet(QStringLiteral("parent-window")) || !line.unknown.isEmpty();
+    // A bare link ("zelvaronix https://host/file") is handed over like
+    // "--link"; browsers never pass one (they pass an origin or a path).
+    QStringList positional;
+    for (const QString &argument : parser.positionalArguments()) {
+        if (isBareLink(argument))
+            line.bare_links.append(Record{{QStringLiteral("link"), argument}});
+        else
+            positional << argument;
+    }
+    line.unknown = parser.unknownOptionNames() + positional;
+    line.browser_start =
+        !stdin_is_terminal && (parser.isSet(QStringLiteral("parent-window")) || !line.unknown.isEmpty());
     if (parser.isSet(QStringLiteral("link"))) {
         Record record;
         record.insert(QStringLiteral("link"), optionValue(parser, "link"));

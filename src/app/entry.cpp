@@ -31,6 +31,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include <fcntl.h>
 #include <unistd.h>
 #if defined(Q_OS_LINUX)
 #include <sys/prctl.h>
@@ -112,6 +113,32 @@ QString exceptionTypeName(const std::exception &error)
     return text;
 }
 
+// A browser ends the process it started once the extension's connection
+// closes, and may end its process group with it. A browser start that
+// becomes the running instance has answered already, so it goes on in a
+// child of its own session with its standard streams on /dev/null, and the
+// process the browser knows ends here. The child keeps the lock: it shares
+// the locked file with its parent. Only the child returns.
+void detachFromBrowser()
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        sendToLog(QStringLiteral("The program could not leave the browser's connection; it ends with it."), u"ERROR");
+        return;
+    }
+    if (child > 0)
+        ::_exit(0);
+    ::setsid();
+    const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null_fd >= 0) {
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::dup2(null_fd, stream);
+        if (null_fd > STDERR_FILENO)
+            ::close(null_fd);
+    }
+}
+
 int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_tray)
 {
     if (!hasDisplay()) {
@@ -133,6 +160,9 @@ int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_t
                               QString::fromUtf8(error.what());
         sendToLog(trace, u"ERROR");
         window = std::make_unique<gui::ErrorWindow>(trace);
+        // Without a main window nothing else can end the program: closing
+        // the error window does.
+        app.setQuitOnLastWindowClosed(true);
         window->show();
     }
     return app.exec();
@@ -151,7 +181,7 @@ int runEntry(int &argc, char **argv)
 #ifdef Q_OS_WIN
     const InstanceMutex lock(systemNamedMutex());
 #else
-    const InstanceLock lock(lockFilePath(QDir::homePath()));
+    const InstanceLock lock(lockFilePath());
 #endif
     if (lock.state() == InstanceLock::State::Refused) {
         printLine(stderr, lock.message());
@@ -167,7 +197,7 @@ int runEntry(int &argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     addOptions(parser);
-    const CommandLine line = readCommandLine(parser, arguments);
+    const CommandLine line = readCommandLine(parser, arguments, ::isatty(STDIN_FILENO) == 1);
     if (line.help) {
         // The usage text names the program, which takes an application object.
         QCoreApplication core(argc, argv);
@@ -199,6 +229,7 @@ int runEntry(int &argc, char **argv)
         links.append(*line.link);
         start_in_tray = true;
     }
+    links.append(line.bare_links);
     const bool handed_links = !links.isEmpty();
     bool stored = false;
     if (handed_links) {
@@ -219,6 +250,8 @@ int runEntry(int &argc, char **argv)
     if (running_instance) {
         if (line.browser_start && !handed_links && !open_for_browser)
             return 0;
+        if (line.browser_start)
+            detachFromBrowser();
         return openApplication(argc, argv, *settings, start_in_tray);
     }
     if (!line.browser_start && !handed_links)

@@ -1,5 +1,9 @@
 #include "instance_lock.h"
 
+#include "support/private_files.h"
+#include "support/useful_tools.h"
+
+#include <QFile>
 #include <QStringList>
 
 #include <cerrno>
@@ -12,22 +16,24 @@
 
 namespace zdm::app {
 
-QString lockUserName(const QString &home)
+QString privateLockFolder(const QString &runtime_dir, const QString &config_folder)
 {
-    // The home folder's own name: "/home/ana" gives "ana". Its third
-    // component alone would give "lib" to every user whose home lies under
-    // /var/lib, and one such user's program would block the others'.
-    const QStringList parts = home.split(QLatin1Char('/'));
-    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        if (!parts.at(i).isEmpty())
-            return parts.at(i);
+    if (!runtime_dir.isEmpty()) {
+        struct stat info {};
+        const QByteArray native = QFile::encodeName(runtime_dir);
+        // lstat: a link in place of the folder is not the user's folder.
+        if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+            return runtime_dir;
     }
-    return QStringLiteral("user");
+    makePrivateFolder(config_folder);
+    return config_folder;
 }
 
-QString lockFilePath(const QString &home)
+QString lockFilePath()
 {
-    return QStringLiteral("/tmp/zelvaronix_exec_") + lockUserName(home) + QStringLiteral(".lock");
+    return privateLockFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), determineConfigFolder()) +
+           QStringLiteral("/zelvaronix_exec.lock");
 }
 
 InstanceLock::InstanceLock(const QString &path)

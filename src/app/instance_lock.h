@@ -1,17 +1,20 @@
 #pragma once
 // The per-user lock that makes one process the user's running instance: an
-// exclusive, non-blocking lock on "/tmp/zelvaronix_exec_<user>.lock", held
-// until the process ends.
+// exclusive, non-blocking lock on "zelvaronix_exec.lock" in the user's
+// private runtime folder, held until the process ends. A file in the shared
+// "/tmp" could be made first by another local user, who would then block
+// the program or share its lock.
 
 #include <QString>
 
 namespace zdm::app {
 
-// The user name of the lock: the last non-empty component of the home
-// folder's path (so "/home/ana" gives "ana"), else "user".
-QString lockUserName(const QString &home);
-// "/tmp/zelvaronix_exec_" + lockUserName(home) + ".lock".
-QString lockFilePath(const QString &home);
+// The folder of the lock: $XDG_RUNTIME_DIR when it is a folder of this user
+// that nobody else may write to, else `config_folder` (made private when
+// missing).
+QString privateLockFolder(const QString &runtime_dir, const QString &config_folder);
+// "zelvaronix_exec.lock" in privateLockFolder() of the running user.
+QString lockFilePath();
 
 class InstanceLock {
 public:

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,16 +137,28 @@ TEST(BrowserExchangeUnitTest, ReadsOneFramedMessageAfterAnswering)
     }
 }
 
-TEST(LockUserNameTest, IsTheNameOfTheHomeFolder)
+TEST(PrivateLockFolderTest, IsTheUsersOwnRuntimeFolderElseTheConfigurationFolder)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"/home/ana", "ana"},       {"/home/ana/", "ana"}, {"/var/lib/zdmtest", "zdmtest"}, {"/var/lib/other", "other"},
-        {"/tmp/zdm-e2e-1", "zdm-e2e-1"}, {"/root", "root"},   {"/", "user"}, {"", "user"}};
-    for (const auto &[home, name] : cases) {
-        EXPECT_EQ(lockUserName(QString::fromLatin1(home)), QString::fromLatin1(name)) << home;
-        EXPECT_EQ(lockFilePath(QString::fromLatin1(home)),
-                  QStringLiteral("/tmp/zelvaronix_exec_") + QString::fromLatin1(name) + QStringLiteral(".lock"));
-    }
+    const QString base = test::makeScratchDir(QStringLiteral("lockfolder"));
+    const QString config = base + QStringLiteral("/config");
+    const QString runtime = base + QStringLiteral("/runtime");
+    const QString open_folder = base + QStringLiteral("/open");
+    const QString link = base + QStringLiteral("/link");
+    for (const QString &folder : {runtime, open_folder})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    // A folder everyone may write to (as /tmp) could hold another user's file.
+    ASSERT_EQ(::chmod(QFile::encodeName(open_folder).constData(), 01777), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(runtime).constData(), QFile::encodeName(link).constData()), 0);
+    const std::pair<QString, QString> cases[] = {
+        {runtime, runtime}, {QString(), config}, {open_folder, config}, {link, config},
+        {base + QStringLiteral("/missing"), config}};
+    for (const auto &[given, expected] : cases)
+        EXPECT_EQ(privateLockFolder(given, config), expected) << given.toStdString();
+    // The configuration folder it falls back to is made, and made private.
+    EXPECT_EQ(QFile::permissions(config) & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup |
+                                            QFile::ReadGroup | QFile::ExeOther | QFile::ExeGroup),
+              0);
 }
 
 TEST(InstanceLockTest, OneHolderAtATimeAndTheLockGoesWithIt)
@@ -267,6 +280,8 @@ TEST(CommandLineTest, ReadsTheOptionsAndToleratesTheRest)
         {{s("/usr/lib/mozilla/manifest.json"), s("ext@id")}, true, false, s("-"), s("-")},
         {{s("--parent-window"), s("0")}, true, false, s("-"), s("-")},
         {{s("--unknown-option")}, true, false, s("-"), s("-")},
+        // A bare link is handed over like "--link" and is no browser's mark.
+        {{s("https://h/c.iso")}, false, false, s("-"), s("-")},
         {{s("--name"), s("only-name")}, false, false, s("-"), s("-")},
     };
     for (const LineCase &c : cases) {
@@ -279,6 +294,22 @@ TEST(CommandLineTest, ReadsTheOptionsAndToleratesTheRest)
         EXPECT_EQ(line.link ? show(line.link->value(s("link"))) : s("-"), c.link) << what.toStdString();
         EXPECT_EQ(line.link ? show(line.link->value(s("out"))) : s("-"), c.out) << what.toStdString();
         EXPECT_FALSE(line.help) << what.toStdString();
+    }
+    // Bare links, each one a link record of its own; a terminal on standard
+    // input means a person started the program, never a browser.
+    {
+        QCommandLineParser parser;
+        addOptions(parser);
+        const CommandLine line =
+            readCommandLine(parser, {s("zelvaronix"), s("http://h/a"), s("chrome-extension://id/"), s("HTTPS://h/b"),
+                                     s("ftp://h/c")},
+                            true);
+        QStringList bare;
+        for (const Record &record : line.bare_links)
+            bare << show(record.value(s("link")));
+        EXPECT_EQ(bare, (QStringList{s("http://h/a"), s("HTTPS://h/b")}));
+        EXPECT_EQ(line.unknown, (QStringList{s("chrome-extension://id/"), s("ftp://h/c")}));
+        EXPECT_FALSE(line.browser_start);
     }
     // Every help option the usage text lists asks for the usage text, and
     // none of them is mistaken for a browser's start.

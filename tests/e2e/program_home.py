@@ -82,8 +82,8 @@ class ProgramHome:
 
     @property
     def lock_file(self):
-        """The program's per-user lock, named after the home folder's own name."""
-        return "/tmp/zelvaronix_exec_" + os.path.basename(self.path) + ".lock"
+        """The program's per-user lock, in the home's private runtime folder."""
+        return os.path.join(self.path, "runtime", "zelvaronix_exec.lock")
 
     def env(self):
         return {

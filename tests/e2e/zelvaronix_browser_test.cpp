@@ -210,14 +210,19 @@ TEST(BrowserStartTest, WithoutLinksOpensTheProgramOnlyWhenTheSettingSaysYes)
         ASSERT_TRUE(browser.waitForStarted(10000));
         browser.write(framed(R"({"enable": true})"));
         browser.closeWriteChannel();
-        const bool ended = browser.waitForFinished(open ? 3000 : 15000);
-        // Opened: it became the running instance and stays; else it ended.
-        EXPECT_EQ(ended, !open) << "browser-zelvaronix " << open;
+        // The process the browser started ends either way: opened, the
+        // program goes on in a process of its own that holds the lock and
+        // no longer belongs to the browser's connection.
+        EXPECT_TRUE(browser.waitForFinished(15000)) << "browser-zelvaronix " << open;
+        EXPECT_EQ(browser.exitCode(), 0);
         if (open) {
-            EXPECT_TRUE(lockHeld(home.lockFile()));
-        } else {
-            EXPECT_EQ(browser.exitCode(), 0);
+            EXPECT_TRUE(waitUntil([&] { return lockHolder(home.lockFile()) != 0; }, 15000));
+            const qint64 program = lockHolder(home.lockFile());
+            EXPECT_NE(program, browser.processId());
+            EXPECT_EQ(::getsid(static_cast<pid_t>(program)), static_cast<pid_t>(program));
+            endProcess(program);
         }
+        EXPECT_FALSE(lockHeld(home.lockFile()));
         endProgram(browser);
     }
 }

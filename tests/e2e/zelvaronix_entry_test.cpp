@@ -110,9 +110,22 @@ TEST_F(EntryTest, TheRunningInstanceHoldsTheLockForItsLife)
 TEST_F(EntryTest, ASecondStartWithoutLinksAsksForTheWindowAndEnds)
 {
     startInstance();
-    const ProgramRun second = runProgram(home_, {}, {}, true, 15000);
-    EXPECT_EQ(second.exit_code, 0);
-    EXPECT_TRUE(QFile::exists(marker("show-window")));
+    QProcess second;
+    home_.prepare(second);
+    second.start();
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The marker shows up, and the running instance takes it (that its
+    // window comes back is seen end to end, through the accessibility tree).
+    bool marker_seen = false;
+    while (second.state() != QProcess::NotRunning || !marker_seen) {
+        marker_seen = marker_seen || QFile::exists(marker("show-window"));
+        if (second.state() == QProcess::NotRunning && !marker_seen)
+            break;
+        second.waitForFinished(1);
+    }
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(marker_seen);
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(marker("show-window")); }, 10000));
     EXPECT_FALSE(QFile::exists(marker("zelvaronix-plugin-ready")));
     EXPECT_TRUE(handedLinks(home_).isEmpty());
     EXPECT_EQ(instance_.state(), QProcess::Running);

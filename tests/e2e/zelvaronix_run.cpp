@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 #include <filesystem>
 
 #include <fcntl.h>
+#include <csignal>
+
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -57,7 +60,7 @@ QString ProgramHome::scratchFolder() const { return configFolder() + QStringLite
 QString ProgramHome::settingsFile() const { return configFolder() + QStringLiteral("/zelvaronix.conf"); }
 QString ProgramHome::lockFile() const
 {
-    return QStringLiteral("/tmp/zelvaronix_exec_") + QDir(path_).dirName() + QStringLiteral(".lock");
+    return path_ + QStringLiteral("/runtime/zelvaronix_exec.lock");
 }
 
 void ProgramHome::handOver() const
@@ -129,6 +132,38 @@ bool lockHeld(const QString &path)
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
     ::close(fd);
     return held;
+}
+
+qint64 lockHolder(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        bool number = false;
+        const qint64 id = pid.toLongLong(&number);
+        if (!number)
+            continue;
+        const QDir fds(QStringLiteral("/proc/") + pid + QStringLiteral("/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            if (fd.symLinkTarget() == target)
+                return id;
+        }
+    }
+    return 0;
+}
+
+void endProcess(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    for (const int sig : {SIGTERM, SIGKILL}) {
+        if (::kill(static_cast<pid_t>(pid), sig) != 0)
+            return;
+        if (waitUntil([pid] { return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)) ||
+                                     readFile(QStringLiteral("/proc/%1/stat").arg(pid)).contains(") Z "); },
+                      5000))
+            return;
+    }
 }
 
 bool waitForRunningInstance(const ProgramHome &home, QProcess &process, int timeout_ms)

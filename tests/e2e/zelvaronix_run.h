@@ -63,6 +63,11 @@ ProgramRun runProgram(const ProgramHome &home, const QStringList &arguments, con
 // Whether some process holds a lock on `path` (tried with a shared,
 // non-blocking lock that is let go at once).
 bool lockHeld(const QString &path);
+// The process that has `path` open (the lock's holder), or 0: a program that
+// left the process which started it is found this way.
+qint64 lockHolder(const QString &path);
+// Ends a process by its PID (SIGTERM, then SIGKILL) and waits until it is gone.
+void endProcess(qint64 pid);
 
 // Waits until `process` is the running instance and has initialised: it
 // holds the lock and has taken the process title "zelvaronixdm", which it

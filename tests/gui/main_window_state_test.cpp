@@ -49,8 +49,9 @@ TEST_F(MainWindowTest, FirstStartShowsTheFixedCategoriesAndAnEmptyList)
     EXPECT_EQ(window->currentCategory(), u"All Downloads"_s);
     EXPECT_EQ(window->category_tree->currentIndex().row(), 0);
     EXPECT_TRUE(window->queue_panel_widget->isHidden());
-    // The polling thread and the selection ticker.
-    EXPECT_EQ(window->threadPool().size(), 2);
+    // The polling thread, the selection ticker, the version check, the
+    // keep-awake ticker and the marker-file watcher.
+    EXPECT_EQ(window->threadPool().size(), 5);
 }
 
 TEST_F(MainWindowTest, ListShowsAllDownloadsWithTheLastOnTopAndUnfinishedOnesStopped)
@@ -136,10 +137,9 @@ TEST_P(MainWindowBarsTest, BarsPanelAndTrayFollowTheSettings)
     EXPECT_EQ(window->showSidePanelAction->isChecked(), c.sidepanel_shown);
     EXPECT_EQ(window->system_tray_icon->isVisible(), c.tray_shown);
     EXPECT_EQ(window->trayAction->isChecked(), c.tray_shown);
-    // Until its operation is there, the action stays off; then it takes the
-    // state the start asked for.
-    EXPECT_FALSE(window->minimizeAction->isEnabled());
-    window->connectOperation(window->minimizeAction, [] {});
+    // The minimise action has its operation (minMaxTray) and the state the
+    // start asked for.
+    EXPECT_TRUE(window->actionGate().hasOperation(window->minimizeAction));
     EXPECT_EQ(window->minimizeAction->isEnabled(), c.minimize_enabled);
     EXPECT_EQ(window->minimizeAction->text(), QString::fromLatin1(c.minimize_text));
     const int size = QString::fromLatin1(c.icon_size).toInt();

@@ -39,6 +39,13 @@ struct WindowMakers {
     std::function<ProgressView *(MainWindow &, const QStringList &gids)> video_progress;
     // The after-download dialog for a completed download's status record.
     std::function<QWidget *(MainWindow &, const Record &status)> after_download;
+    // Link intake: the media list dialog for an input record (empty: it
+    // takes the link from the clipboard); the text import dialog for a file
+    // of links and the browser plug-in queue dialog for several plug-in
+    // records, both handing the chosen links to MainWindow::queueCallback.
+    std::function<QWidget *(MainWindow &, const Record &input)> video_finder_add_link;
+    std::function<QWidget *(MainWindow &, const QString &file_path)> text_queue;
+    std::function<QWidget *(MainWindow &, const RecordList &records)> plugin_queue;
 };
 
 // progress_window_list and progress_window_list_dict: every progress window

@@ -5,6 +5,7 @@
 
 #include "bubble/bubble.h"
 #include "engine/download_session.h"
+#include "mainwindow/exit_sequence.h"
 #include "mainwindow/link_dialogs.h"
 #include "mainwindow/notification_queue.h"
 #include "mainwindow/window_threads.h"
@@ -90,16 +91,19 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     ongoing_downloads = 0;
     probeMediaLibrary();
 
-    // The polling thread and the selection ticker start here. The other
-    // background threads (marker-file watcher, clipboard watcher, keep-awake
-    // ticker, version check) and the operations behind the remaining actions
-    // come with the concerns that define them: queues, sorting, link intake,
-    // tray and exit, removing and moving. Until each arrives, its action
-    // stays disabled (ActionGate).
+    // The polling thread and the selection ticker start here; the watchers
+    // of the tray-and-exit and link-intake concerns in startWatchers(). The
+    // operations behind the remaining actions come with the concerns that
+    // define them (queues, sorting, removing and moving); until each
+    // arrives, its action stays disabled (ActionGate).
     startThreads();
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
+    // Tray, menus and exit; link intake.
+    connectTrayAndExit();
+    connectLinkIntake();
+    startWatchers();
     installLinkDialogs(*this);
     // media jobs: "Find Video Links" and the muxing button
     connectMediaJobs();
@@ -271,11 +275,7 @@ void MainWindow::connectContextMenus()
 
 void MainWindow::probeMediaLibrary()
 {
-    media_probe_ = std::jthread([] {
-        media_library_installed = YtdlpProgram::probeDefault().isPresent();
-        // media jobs: ffmpeg joins their streams (until the version check sets this)
-        ffmpeg_is_installed = ffmpegVersion().installed;
-    });
+    media_probe_ = std::jthread([] { media_library_installed = YtdlpProgram::probeDefault().isPresent(); });
 }
 
 void MainWindow::restoreGeometryAndColumns()

@@ -8,6 +8,7 @@
 #include "forms/mainwindow_ui.h"
 #include "mainwindow/action_table.h"
 #include "mainwindow/child_windows.h"
+#include "mainwindow/intake_threads.h"
 #include "mainwindow/process_state.h"
 #include "mainwindow/queue_runner.h"
 #include "mainwindow/session_registry.h"
@@ -43,6 +44,7 @@ namespace zdm::gui {
 
 class Bubble;
 class CheckDownloadInfoThread;
+class ExitSequence;
 class NotificationQueue;
 class Queue;
 
@@ -176,6 +178,30 @@ public:
     void checkSelectedRow();
     void selectDownloads();
 
+    // Tray, menus and exit (main_window_tray.cpp).
+    // The exit sequence; the program ends once it has run.
+    void closeAction();
+    void stopAllDownloads();
+    void systemTrayPressed(int reason);
+    void minMaxTray();
+    void showMainWindow();
+    void showTray();
+    void showMenuBar();
+    void showSidePanel();
+    void keepAwake(bool flag);
+    void keepAwakeCheckBoxToggled(bool checked);
+    void reportIssue();
+    void zelvaronixHelp();
+
+    // Link intake (main_window_intake.cpp).
+    void checkPluginCall();
+    void pluginAddLink(const Record &plugin_add_link_dictionary);
+    void pluginQueue(const RecordList &list_of_links);
+    void importText();
+    void importLinksFromClipboard();
+    void importLinksFromClipboard2();
+    void queueCallback(RecordList add_link_dictionary_list, const QString &category);
+
     QSettings &zelvaronix_setting;
     QApplication &zelvaronix_main;
     std::unique_ptr<PluginsDB> plugins_db;
@@ -219,6 +245,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tray, menus and exit; link intake.
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void setUpTray(bool start_in_tray);
@@ -239,6 +269,14 @@ private:
     VideoFinder *startVideoFinder(const Record &job);
     void finishVideoFinderJob(const Record &result);
     void endThreads();
+    // Tray, menus and exit; link intake.
+    void connectTrayAndExit();
+    void connectLinkIntake();
+    void startWatchers();
+    void setMinimizeEntry(bool window_shown);
+    // One plug-in link: straight to "Single Downloads" when the user switched
+    // the add-link dialog off, else the dialog.
+    void takePluginLink(const Record &plugin_add_link_dictionary);
     // Refills the list with the downloads of `category`, in its order.
     void fillDownloadTable(const QString &category);
     // Shows `category` in the tree and the list (refilled when another
@@ -293,6 +331,9 @@ private:
     QueueTiming queue_timing_;
     // The idle queue whose options the queue panel holds.
     QString queue_panel_loaded_for_;
+    // Tray, menus and exit.
+    std::unique_ptr<ExitSequence> exit_sequence_;
+    KeepAwakeState keep_awake_;
 };
 
 // A new download's row: its name and status, "***" in the six progress

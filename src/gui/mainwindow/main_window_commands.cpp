@@ -6,6 +6,7 @@
 
 #include "engine/download.h"
 #include "engine/download_link.h"
+#include "mainwindow/link_intake.h"
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
 #include "storage/data_base.h"
@@ -84,7 +85,6 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
 
     const QString gid = gidGenerator();
     add_link_dictionary[u"gid"_s] = gid;
-    const QString file_name = field(add_link_dictionary, u"out"_s).value_or(u"***"_s);
     if (category != kSingle)
         download_later = true;
     const QString status = download_later ? u"stopped"_s : u"waiting"_s;

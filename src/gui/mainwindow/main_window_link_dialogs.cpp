@@ -2,6 +2,9 @@
 
 #include "mainwindow/link_dialogs.h"
 
+#include "dialogs/browser_plugin_queue.h"
+#include "dialogs/text_queue.h"
+#include "dialogs/video_finder_addlink.h"
 #include "mainwindow/main_window.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -53,6 +56,30 @@ void installLinkDialogs(MainWindow &window)
                 w.propertiesCallback(record, edited, category, video_finder_dictionary);
             },
             gid, job);
+    };
+    makers.video_finder_add_link = [](MainWindow &w, const Record &input) -> QWidget * {
+        auto *dialog = new VideoFinderAddLink(
+            w,
+            [&w](const RecordList &records, bool download_later, const QString &category) {
+                w.videoFinderCallBack(records, download_later, category);
+            },
+            w.zelvaronix_setting, input);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    };
+    const auto queue_callback = [](MainWindow &w) {
+        return [&w](const RecordList &records, const QString &category) { w.queueCallback(records, category); };
+    };
+    const auto create_queue = [](MainWindow &w) { return [&w] { return w.createQueue(); }; };
+    makers.text_queue = [=](MainWindow &w, const QString &path) -> QWidget * {
+        auto *dialog = new TextQueue(w, path, queue_callback(w), create_queue(w), w.zelvaronix_setting);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    };
+    makers.plugin_queue = [=](MainWindow &w, const RecordList &links) -> QWidget * {
+        auto *dialog = new BrowserPluginQueue(w, links, queue_callback(w), create_queue(w), w.zelvaronix_setting);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
     };
 }
 

@@ -44,13 +44,10 @@ void MainWindow::connectMediaJobs()
 void MainWindow::showVideoFinderAddLinkWindow(const Record &video_dict)
 {
     if (media_library_installed.load() && ffmpeg_is_installed.load()) {
-        auto *dialog = new VideoFinderAddLink(
-            *this,
-            [this](const RecordList &records, bool download_later, const QString &category) {
-                videoFinderCallBack(records, download_later, category);
-            },
-            zelvaronix_setting, video_dict);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QWidget *dialog = window_makers_.video_finder_add_link ? window_makers_.video_finder_add_link(*this, video_dict)
+                                                               : nullptr;
+        if (dialog == nullptr)
+            return;
         addlinkwindows_list.append(dialog);
         dialog->show();
         dialog->raise();

@@ -52,7 +52,7 @@ void MainWindow::endThreads()
         polling_thread_->wait(QDeadlineTimer(5000));
     // A thread that does not end in time is left to the process's end rather
     // than destroyed while it runs.
-    for (QThread *thread : thread_pool_.endAll(std::chrono::milliseconds(10000))) {
+    for (QThread *thread : thread_pool_.endAll(QDeadlineTimer(10000))) {
         sendToLog(u"A background thread did not end at exit: "_s + QString::fromLatin1(thread->metaObject()->className()),
                   u"ERROR");
         thread->setParent(nullptr);

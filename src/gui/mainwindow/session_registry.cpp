@@ -67,27 +67,35 @@ void ThreadRegistry::add(QThread *thread)
 QList<QThread *> ThreadRegistry::snapshot() const
 {
     const std::lock_guard lock(mutex_);
-    return threads_;
+    QList<QThread *> threads;
+    for (const QPointer<QThread> &thread : threads_) {
+        if (thread)
+            threads << thread.data();
+    }
+    return threads;
 }
 
-qsizetype ThreadRegistry::size() const
-{
-    const std::lock_guard lock(mutex_);
-    return threads_.size();
-}
+qsizetype ThreadRegistry::size() const { return snapshot().size(); }
 
-QList<QThread *> ThreadRegistry::endAll(std::chrono::milliseconds each)
+QList<QThread *> ThreadRegistry::endAll(QDeadlineTimer deadline)
 {
     QList<QThread *> still_running;
+    QList<QThread *> asked;
     // Threads may register more threads while the first ones end.
-    for (qsizetype done = 0;;) {
-        const QList<QThread *> threads = snapshot();
-        if (done >= threads.size())
+    for (;;) {
+        QList<QThread *> fresh;
+        for (QThread *thread : snapshot()) {
+            if (!asked.contains(thread))
+                fresh << thread;
+        }
+        if (fresh.isEmpty())
             break;
-        for (; done < threads.size(); ++done) {
-            QThread *thread = threads.at(done);
+        for (QThread *thread : fresh) {
+            asked << thread;
             thread->quit();
-            if (!thread->wait(QDeadlineTimer(each)))
+        }
+        for (QThread *thread : fresh) {
+            if (!thread->wait(deadline))
                 still_running << thread;
         }
     }

@@ -5,15 +5,16 @@
 // Each keeps its own lock and hands out copies, so nobody calls a session
 // or waits for a thread while holding it.
 
+#include <QDeadlineTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 
-class QThread;
+#include <QThread>
 
 namespace zdm {
 class DownloadSession;
@@ -49,19 +50,23 @@ private:
 
 // Every thread started for the window, its dialogs and its queue runners;
 // they stay listed until exit, when each is asked to end and waited for.
+// The list holds guarded pointers: a thread object deleted early (with a
+// dialog that owned it) simply drops out.
 class ThreadRegistry {
 public:
     // Callable from any thread.
     void add(QThread *thread);
+    // The threads that still exist.
     QList<QThread *> snapshot() const;
     qsizetype size() const;
-    // Asks every thread to quit and waits up to `each` for it. Returns the
-    // threads that were still running afterwards.
-    QList<QThread *> endAll(std::chrono::milliseconds each);
+    // Asks every thread to quit and waits for them until `deadline`, one
+    // deadline for all. Returns the threads that were still running then;
+    // nobody waits on those any longer.
+    QList<QThread *> endAll(QDeadlineTimer deadline);
 
 private:
     mutable std::mutex mutex_;
-    QList<QThread *> threads_;
+    QList<QPointer<QThread>> threads_;
 };
 
 }  // namespace zdm::gui

@@ -200,6 +200,10 @@ def error_window():
     # The window stays open, with no question asked.
     window(app, MAIN_TITLE)
     check(program.poll() is None, "the program ended with the reset")
+    # With no main window, closing the error window ends the program.
+    press(find(error, pyatspi.ROLE_PUSH_BUTTON, "close"))
+    wait_until(lambda: program.poll() is not None, "the program to end with its error window")
+    check(program.returncode == 0, f"the program ended with {program.returncode}")
 
 
 if __name__ == "__main__":
