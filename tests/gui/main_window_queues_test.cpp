@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QTime>
+#include <QToolBar>
 
 namespace zdm::test {
 namespace {

@@ -88,6 +88,7 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
     if (category != kSingle)
         download_later = true;
     const QString status = download_later ? u"stopped"_s : u"waiting"_s;
+    const QString file_name = field(add_link_dictionary, u"out"_s).value_or(u"***"_s);
     const Record row = newDownloadRow(gid, file_name, status, link, category, nowDate());
     try {
         // Row, list places and request record go in together, or not at all.
