@@ -96,6 +96,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     prepareQueuePanel();
     connectContextMenus();
     connectHelpWindows();
+    connectPreferences();  // preferences
     installLinkDialogs(*this);
     action_gate_.refresh();  // the add-link and properties actions have their dialogs now
 

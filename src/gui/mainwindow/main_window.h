@@ -115,6 +115,12 @@ public:
     void progressButtonPressed();
     void progressBarOpen(const QString &gid);
 
+    // Preferences (main_window_preferences.cpp): a new dialog each time;
+    // showHiddenWindow shows the window hidden in the tray again.
+    void openPreferences();
+    void showHiddenWindow();
+    QPointer<QWidget> preferenceswindow;
+
     // Selection (main_window_selection.cpp).
     QList<int> userSelectedRows() const;
     std::optional<int> selectedRow() const;
@@ -176,6 +182,7 @@ private:
     void restoreGeometryAndColumns();
     void connectContextMenus();
     void connectHelpWindows();
+    void connectPreferences();
     void probeMediaLibrary();
     void startThreads();
     void connectCommands();
