@@ -3,6 +3,7 @@
 
 #include "dialogs/setting.h"
 
+#include "dialogs/fit_width.h"
 #include "dialogs/key_capturing.h"
 #include "forms/customized_widgets.h"
 #include "forms/style_defaults.h"
@@ -159,6 +160,9 @@ PreferencesWindow::PreferencesWindow(MainWindow &window, QSettings &settings, QW
     connect(cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ok_pushButton, &QPushButton::clicked, this, &PreferencesWindow::okPushButtonPressed);
 
+    // All seven tabs in sight at once, rather than scrolled.
+    setting_tabWidget->setUsesScrollButtons(false);
+    keepMinimumWidthFitting(*this, 578);
     resize(settings_.value(u"PreferencesWindow/size"_s, QSize(578, 597)).toSize());
     move(settings_.value(u"PreferencesWindow/position"_s, QPoint(300, 300)).toPoint());
 }

@@ -34,14 +34,23 @@ def centre(node):
     return x + width / 2, y + height / 2
 
 
+def labelled(root, label_text):
+    """The control a label names (its buddy), as a screen reader pairs them; a combo box itself is
+    named by the item it shows."""
+    label = find(root, pyatspi.ROLE_LABEL, label_text)
+    for relation in label.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR and relation.getNTargets() > 0:
+            return relation.getTarget(0)
+    raise AssertionError(f"the label {label_text!r} names no control")
+
+
 def choose(combo, item_name):
     """Opens the combo box with a click and clicks the item, as a person does."""
     click(*centre(combo))
-    item = find(combo, pyatspi.ROLE_LIST_ITEM, item_name)
+    item = find(combo, None, item_name)
+    wait_until(lambda: extents(item)[2] > 0, f"the item {item_name!r} on the screen")
     click(*centre(item))
-    wait_until(lambda: combo.name == item_name or item_name in [n.name for n in find_all(combo, None, item_name)
-                                                                if n.getState().contains(pyatspi.STATE_SELECTED)],
-               f"{item_name!r} chosen in the combo box")
+    wait_until(lambda: combo.name == item_name, f"{item_name!r} chosen (the box shows {combo.name!r})")
 
 
 def color_scheme():
@@ -58,10 +67,11 @@ def color_scheme():
 
     press(find(frame, pyatspi.ROLE_MENU_ITEM, "Preferences", only_showing=False))
     dialog = window(app, "Preferences")
-    combo = find(dialog, pyatspi.ROLE_COMBO_BOX, "Color scheme:")
+    combo = labelled(dialog, "Color scheme: ")
+    check(combo.name == "Dark Fusion", f"the colour scheme shown at opening is {combo.name!r}")
     check(combo.getState().contains(pyatspi.STATE_ENABLED), "the colour schemes of Fusion can be chosen")
     choose(combo, "Light Fusion")
-    icons = find(dialog, pyatspi.ROLE_COMBO_BOX, "Icons:")
+    icons = labelled(dialog, "Icons: ")
     wait_until(lambda: icons.name in ("Breeze", "Papirus"), f"a light icon theme offered (shows {icons.name!r})")
     screenshot("preferences-dialog", dialog)
     press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
@@ -78,6 +88,7 @@ def color_scheme():
                        f"the main window painted light (it was {dark:.0f})")
     screenshot("preferences-after", frame)
     check(light > 150, f"the main window's mean lightness is {light:.0f}")
+
 
 
 if __name__ == "__main__":
