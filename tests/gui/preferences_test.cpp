@@ -447,15 +447,15 @@ TEST_F(PreferencesTest, ClosingStoresGeometryAndShowsAHiddenMainWindow)
     main->hide();
     auto dialog = openPreferences(*main);
     dialog->show();
-    dialog->resize(640, 610);
+    dialog->resize(900, 640);
     dialog->move(120, 90);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->minimizeAction->text(), u"Minimize to system tray"_s);
-    EXPECT_EQ(settings_->value(u"PreferencesWindow/size"_s).toSize(), QSize(640, 610));
+    EXPECT_EQ(settings_->value(u"PreferencesWindow/size"_s).toSize(), QSize(900, 640));
     auto again = openPreferences(*main);
-    EXPECT_EQ(again->size(), QSize(640, 610));
+    EXPECT_EQ(again->size(), QSize(900, 640));
 }
 
 TEST_F(PreferencesTest, PreferencesOpensFromTheEditMenu)
