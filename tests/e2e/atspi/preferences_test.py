@@ -10,7 +10,7 @@ import subprocess
 
 import pyatspi
 
-from zdm_atspi import (SETTINGS_VERSION, application, check, extents, find, find_all, press, read_settings, run,
+from zdm_atspi import (SETTINGS_VERSION, application, check, extents, find, press, read_settings, run,
                        screenshot, start_program, wait_until, window, write_settings)
 
 MAIN_TITLE = "Zelvaronix Download Manager"
