@@ -97,7 +97,7 @@ TEST(ZelvaronixGet, KillsDuringAndRightAfterASplitResumeByteExact)
     }
 }
 
-TEST(ZelvaronixGet, OneSlowConnectionIsSplitAndTheDownloadEndsSoon)
+TEST(ZelvaronixGet, OneSlowConnectionIsSplit)
 {
     const qint64 size = 24 * MiB;
     FaultServer server;
@@ -105,12 +105,19 @@ TEST(ZelvaronixGet, OneSlowConnectionIsSplitAndTheDownloadEndsSoon)
     route.slow_start_rate = 64 * KiB;  // the first 1 MiB part alone would take 16 s
     server.setRoute("/slow.bin", route);
     const QString here = makeScratchDir(u"slow"_s);
-    QElapsedTimer timer;
-    timer.start();
     const ToolRun run = runTool({u"-q"_s, u"-n"_s, u"16"_s, u"-d"_s, here, server.url(u"/slow.bin"_s)});
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
-    EXPECT_LT(timer.elapsed(), 6000);
     EXPECT_EQ(firstPatternMismatch(here + u"/slow.bin"_s, 78, size), -1);
+    // The parts start at whole MiB; an answer asked from inside the slow
+    // first part is the split that took the rest of it away from the slow
+    // connection (how soon the download then ends is measured in bench/).
+    bool split = false;
+    for (const FaultRequest &request : server.requests()) {
+        const QByteArray range = request.header("Range");
+        const qint64 first = range.mid(6, range.indexOf('-') - 6).toLongLong();
+        split = split || (request.method == "GET" && first > 0 && first < MiB);
+    }
+    EXPECT_TRUE(split) << "the slow first part was never split";
 }
 
 }  // namespace

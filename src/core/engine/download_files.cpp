@@ -101,6 +101,18 @@ int presize(int fd, qint64 size)
 
 }  // namespace
 
+void startWriteback(int fd, qint64 offset, qint64 length)
+{
+#if defined(Q_OS_LINUX)
+    if (length > 0)
+        ::sync_file_range(fd, off_t(offset), off_t(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+    (void)offset;
+    (void)length;
+#endif
+}
+
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept

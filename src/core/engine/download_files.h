@@ -22,6 +22,12 @@ namespace zdm {
 // The system's text for an errno value.
 QString errnoText(int error);
 
+// Asks the system to start writing a range of a file to disk now, without
+// waiting for it. A download that arrives faster than the disk writes then
+// spends its end with little left to flush. Where the system has no such
+// call, nothing happens.
+void startWriteback(int fd, qint64 offset, qint64 length);
+
 // A file descriptor that closes itself.
 class UniqueFd {
 public:

@@ -26,7 +26,7 @@ public:
     PartWriter(Download &download, int worker, qint64 part_start, qint64 first, qint64 count_from,
                qint64 asked_end, std::vector<char> &buffer)
         : d_(download), worker_(worker), part_(part_start), fd_(download.files_.output()), first_(first),
-          count_from_(count_from), asked_end_(asked_end), buffer_(buffer)
+          count_from_(count_from), asked_end_(asked_end), buffer_(buffer), writeback_from_(count_from)
     {
     }
 
@@ -186,6 +186,12 @@ private:
         used_ = 0;
         if (write_errno_ != 0)
             return false;
+        // The disk starts on what this part wrote while the part goes on,
+        // instead of all of it at the final flush.
+        if (count_from_ - writeback_from_ >= kWritebackBytes || count_from_ >= count_to) {
+            startWriteback(fd_, writeback_from_, count_from_ - writeback_from_);
+            writeback_from_ = count_from_;
+        }
         if (count_from_ >= count_to) {
             complete_ = true;  // the part has all its bytes; more of the body is not wanted
             d_.wakeUp();       // the progress watch may find the file complete
@@ -209,6 +215,8 @@ private:
     std::size_t used_ = 0;
     qint64 write_offset_ = 0;
     qint64 counted_ = 0;
+    qint64 writeback_from_;  // where this part's bytes not yet handed to the disk start
+    static constexpr qint64 kWritebackBytes = 8 * 1024 * 1024;
     bool stopped_ = false;
     bool complete_ = false;
     bool changed_ = false;

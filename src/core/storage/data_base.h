@@ -194,6 +194,11 @@ public:
     // Reading
     std::optional<Record> searchGidInDownloadTable(const QString &gid);
     GidRecordMap returnItemsInDownloadTable(const std::optional<QString> &category = std::nullopt);
+    // The texts of the first `columns` fields of every download (of one
+    // category, or all), keyed by gid; a column without value is empty.
+    // For filling the download list: no record per row is made.
+    QHash<QString, QStringList> returnTextsInDownloadTable(qsizetype columns,
+                                                           const std::optional<QString> &category = std::nullopt);
     // All twenty fields; the passwords come from the credential store (or
     // from the column, where an older version left them there), which is
     // asked only for the ones the row records as kept there. With

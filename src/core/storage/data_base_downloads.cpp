@@ -4,6 +4,10 @@
 #include "storage/data_base_internal.h"
 #include "storage/sql_connection.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm {
@@ -129,6 +133,45 @@ GidRecordMap ZelvaronixDB::returnItemsInDownloadTable(const std::optional<QStrin
         while (select.executeStep()) {
             Record record = reader.read(select);
             rows.insert(detail::columnText(select.getColumn(gid_column)), std::move(record));
+        }
+        return rows;
+    });
+}
+
+QHash<QString, QStringList> ZelvaronixDB::returnTextsInDownloadTable(qsizetype columns,
+                                                                    const std::optional<QString> &category)
+{
+    const QStringList names = downloadTableFields().first(std::clamp<qsizetype>(columns, 0, downloadTableFields().size()));
+    const int count = static_cast<int>(names.size());
+    return conn_->run([&](SQLite::Database &db) {
+        SQLite::Statement select(db, detail::utf8(u"SELECT "_s + detail::joinedColumns(names + QStringList{u"gid"_s}) +
+                                                  u" FROM download_db_table"_s +
+                                                  (category ? u" WHERE category = ?"_s : QString())));
+        if (category)
+            detail::bindText(select, 1, *category);
+        // Texts that repeat from one row to the next (statuses, dates,
+        // categories) share one copy.
+        struct Last {
+            std::string bytes;
+            QString text;
+        };
+        std::vector<Last> last(static_cast<size_t>(count));
+        QHash<QString, QStringList> rows;
+        while (select.executeStep()) {
+            QStringList texts;
+            texts.reserve(count);
+            for (int i = 0; i < count; ++i) {
+                const SQLite::Column column = select.getColumn(i);
+                const char *data = column.isNull() ? "" : column.getText();
+                const auto size = column.isNull() ? size_t(0) : static_cast<size_t>(column.getBytes());
+                Last &previous = last[static_cast<size_t>(i)];
+                if (previous.bytes.size() != size || std::memcmp(previous.bytes.data(), data, size) != 0) {
+                    previous.bytes.assign(data, size);
+                    previous.text = QString::fromUtf8(data, static_cast<qsizetype>(size));
+                }
+                texts << previous.text;
+            }
+            rows.insert(detail::columnText(select.getColumn(count)), std::move(texts));
         }
         return rows;
     });

@@ -67,10 +67,12 @@ void ZelvaronixDB::setDBTablesToDefaultValue()
         detail::WriteTransaction transaction(db);
         db.exec("UPDATE category_db_table SET start_time_enable = 'no', end_time_enable = 'no', reverse = 'no', "
                 "limit_enable = 'no', after_download = 'no'");
-        db.exec("UPDATE video_finder_db_table SET checking = 'no'");
+        // Only the rows that change are written: a long list starts fast.
+        db.exec("UPDATE video_finder_db_table SET checking = 'no' WHERE checking IS NOT 'no'");
         db.exec("UPDATE download_db_table SET status = 'stopped' "
                 "WHERE coalesce(status, '') NOT IN ('complete', 'error')");
-        db.exec("UPDATE addlink_db_table SET start_time = NULL, end_time = NULL, after_download = NULL");
+        db.exec("UPDATE addlink_db_table SET start_time = NULL, end_time = NULL, after_download = NULL "
+                "WHERE start_time IS NOT NULL OR end_time IS NOT NULL OR after_download IS NOT NULL");
         transaction.commit();
     });
 }

@@ -222,23 +222,19 @@ void MainWindow::fillCategoryTree()
 void MainWindow::fillDownloadTable(const QString &category)
 {
     const bool all_downloads = category == QLatin1String(kAllDownloads);
-    const GidRecordMap rows =
-        zelvaronix_db->returnItemsInDownloadTable(all_downloads ? std::nullopt : std::optional(category));
+    QHash<QString, DownloadRow> rows = zelvaronix_db->returnTextsInDownloadTable(
+        Column::count, all_downloads ? std::nullopt : std::optional(category));
     const auto record = zelvaronix_db->searchCategoryInCategoryTable(category);
     const QStringList gids = record ? record->gid_list.value_or(QStringList()) : QStringList();
-    const QStringList &fields = downloadTableFields();
     std::vector<DownloadRow> table;
     table.reserve(static_cast<size_t>(gids.size()));
     // Each gid of the list goes on top of the ones before it.
     for (auto it = gids.crbegin(); it != gids.crend(); ++it) {
-        const Record *found = rows.find(*it);
-        if (found == nullptr)
+        const auto found = rows.find(*it);
+        if (found == rows.end())
             continue;
-        DownloadRow row;
-        row.reserve(fields.size());
-        for (const QString &name : fields)
-            row << text(*found, name);
-        table.push_back(std::move(row));
+        table.push_back(std::move(found.value()));
+        rows.erase(found);  // a gid listed twice shows once
     }
     download_table->downloadModel()->setRows(std::move(table));
 }

@@ -188,6 +188,37 @@ TEST_F(ZelvaronixDBTest, InsertedDownloadsAreAppendedToTheirListsInOrder)
     EXPECT_FALSE(db->searchGidInDownloadTable(u"missing"_s));
 }
 
+TEST_F(ZelvaronixDBTest, ListTextsAreTheRecordsTexts)
+{
+    // What the download list shows comes from a reader of its own: it must
+    // agree with the records field by field, including fields without
+    // value, texts that repeat from row to row and texts that follow a
+    // repeated one.
+    db->insertInCategoryTable(queueRecord(u"queue"_s));
+    Record named = downloadRow(u"g2"_s, u"queue"_s, u"complete"_s);
+    named.insert(u"file_name"_s, u"Größe 東京.iso"_s);
+    named.insert(u"size"_s, std::nullopt);
+    Record empty = downloadRow(u"g3"_s, u"queue"_s, u"complete"_s);
+    empty.insert(u"rate"_s, u""_s);
+    db->insertInDownloadTable({downloadRow(u"g1"_s, kSingle), named, empty, downloadRow(u"g4"_s, u"queue"_s)});
+
+    const qsizetype shown = 13;
+    for (const std::optional<QString> &category : {std::optional<QString>(), std::optional(u"queue"_s)}) {
+        const GidRecordMap records = db->returnItemsInDownloadTable(category);
+        const QHash<QString, QStringList> texts = db->returnTextsInDownloadTable(shown, category);
+        ASSERT_EQ(texts.size(), records.size());
+        for (const auto &[gid, record] : records) {
+            QStringList expected;
+            for (const QString &name : downloadTableFields().first(shown))
+                expected << text(record, name);
+            EXPECT_EQ(texts.value(gid), expected) << gid.toStdString();
+        }
+    }
+    EXPECT_EQ(db->returnTextsInDownloadTable(shown, u"queue"_s).value(u"g2"_s).first(), u"Größe 東京.iso"_s);
+    EXPECT_TRUE(db->returnTextsInDownloadTable(shown, kScheduled).isEmpty());
+    EXPECT_EQ(db->returnTextsInDownloadTable(1000).value(u"g1"_s).size(), downloadTableFields().size());
+}
+
 TEST_F(ZelvaronixDBTest, AFailedInsertChangesNothing)
 {
     db->insertInDownloadTable({downloadRow(u"g1"_s, kSingle)});
