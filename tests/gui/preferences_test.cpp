@@ -51,10 +51,9 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             boxes << box->objectName() + u": "_s + box->text();
             box->accept();
-        } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+        } else if (auto *chooser = qobject_cast<QFileDialog *>(modal); chooser && chooser->isVisible()) {
             chooser_titles << chooser->windowTitle();
-            chooser->setDirectory(QFileInfo(folder).absolutePath());
-            chooser->selectFile(QFileInfo(folder).fileName());
+            chooser->selectFile(folder);
             QMetaObject::invokeMethod(chooser, "accept");
         }
     }
