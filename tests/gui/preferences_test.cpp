@@ -53,7 +53,7 @@ private:
             box->accept();
         } else if (auto *chooser = qobject_cast<QFileDialog *>(modal); chooser && chooser->isVisible()) {
             chooser_titles << chooser->windowTitle();
-            chooser->selectFile(folder);
+            chooser->setDirectory(folder);  // a folder chooser gives the folder it shows
             QMetaObject::invokeMethod(chooser, "accept");
         }
     }
