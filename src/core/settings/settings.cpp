@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "settings/user_settings.h"
 #include "support/constants.h"
 #include "support/private_files.h"
 
@@ -59,48 +60,27 @@ std::pair<QString, QString> defaultStyleAndColorScheme(const PlatformInfo &platf
 QVariantMap returnDefaultSettings(const PlatformInfo &platform, const QStringList &qt_styles, const QString &home)
 {
     const auto [style, color_scheme] = defaultStyleAndColorScheme(platform, qt_styles);
-    const QString yes = QStringLiteral("yes");
-    const QString no = QStringLiteral("no");
     QString download_path = QDir(home).filePath(QStringLiteral("Downloads/Zelvaronix"));
     if (platform.os == Os::WINDOWS)
         download_path.replace(QLatin1Char('/'), QLatin1Char('\\'));
 
     QVariantMap defaults = {
-        {QStringLiteral("locale"), QStringLiteral("en_US")},
-        {QStringLiteral("toolbar_icon_size"), 32},
         {QStringLiteral("wait-queue"), QVariantList{0, 0}},
-        {QStringLiteral("awake"), no},
-        {QStringLiteral("custom-font"), no},
-        {QStringLiteral("subfolder"), yes},
-        {QStringLiteral("startup"), no},
-        {QStringLiteral("show-progress"), yes},
-        {QStringLiteral("show-menubar"), no},
-        {QStringLiteral("show-sidepanel"), yes},
-        {QStringLiteral("notification"), QStringLiteral("Native notification")},
-        {QStringLiteral("after-dialog"), yes},
-        {QStringLiteral("tray-icon"), yes},
-        {QStringLiteral("browser-zelvaronix"), yes},
-        {QStringLiteral("hide-window"), yes},
-        {QStringLiteral("max-tries"), 5},
-        {QStringLiteral("retry-wait"), 1},
-        {QStringLiteral("timeout"), 5},
-        {QStringLiteral("connections"), 64},
-        {QStringLiteral("download_path"), download_path},
-        {QStringLiteral("sound"), yes},
-        {QStringLiteral("sound-volume"), 100},
-        {QStringLiteral("chunk-size"), 100},
-        {QStringLiteral("style"), style},
-        {QStringLiteral("color-scheme"), color_scheme},
-        {QStringLiteral("icons"), QStringLiteral("Papirus")},
-        {QStringLiteral("font"), QStringLiteral("Ubuntu")},
-        {QStringLiteral("font-size"), 9},
-        {QStringLiteral("video_finder/max_links"), QStringLiteral("3")},
-        {QStringLiteral("dont-check-certificate"), no},
+        {QString(key::download_path.name), download_path},
+        {QString(key::style.name), style},
+        {QString(key::color_scheme.name), color_scheme},
+        {QString(key::video_finder_max_links.name), QString::number(key::video_finder_max_links.fallback)},
     };
-    for (int column : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12})
-        defaults.insert(QStringLiteral("column") + QString::number(column), yes);
-    for (const auto &[key, sequence] : defaultShortcuts())
-        defaults.insert(QStringLiteral("shortcuts/") + key, sequence);
+    for (const key::Flag &flag : key::storedFlags())
+        defaults.insert(flag.name, yesNo(flag.fallback));
+    for (const key::Number &number : key::storedNumbers())
+        defaults.insert(number.name, number.fallback);
+    for (const key::Text &text : key::storedTexts())
+        defaults.insert(text.name, QString(text.fallback));
+    for (int column : key::hideableColumns())
+        defaults.insert(key::column(column), QStringLiteral("yes"));
+    for (const auto &[name, sequence] : defaultShortcuts())
+        defaults.insert(QStringLiteral("shortcuts/") + name, sequence);
     return defaults;
 }
 

@@ -104,6 +104,7 @@ MainWindow::MainWindow(bool start_in_tray, QApplication &app, QSettings &setting
     connectTrayAndExit();
     connectLinkIntake();
     startWatchers();
+    connectPreferences();  // preferences
     installLinkDialogs(*this);
     // media jobs: "Find Video Links" and the muxing button
     connectMediaJobs();

@@ -172,6 +172,10 @@ public:
     void videoFinderCompleted(const Record &result);
     void muxingPushButtonPressed();
 
+    // Preferences (main_window_preferences.cpp): a new dialog each time.
+    void openPreferences();
+    QPointer<QWidget> preferenceswindow;
+
     // Selection (main_window_selection.cpp).
     QList<int> userSelectedRows() const;
     std::optional<int> selectedRow() const;
@@ -261,6 +265,7 @@ private:
     void restoreGeometryAndColumns();
     void connectContextMenus();
     void connectHelpWindows();
+    void connectPreferences();
     void probeMediaLibrary();
     void startThreads();
     void connectCommands();

@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "settings/user_settings.h"
 #include "support/constants.h"
 #include "test_env.h"
 
@@ -130,6 +131,50 @@ TEST(SettingsStore, FillingKeepsStoredValuesAndRepairsTheDownloadFolder)
         EXPECT_EQ(settings->value(QStringLiteral("settings/download_path")).toString(),
                   test::testHome() + QStringLiteral("/Downloads/Zelvaronix"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserSettings, TypedKeysReadTheirFallbacksAndStoreAsTheProgramReadsThem)
+{
+    auto store = openSettings();
+    store->clear();
+    UserSettings prefs(*store);
+    // Nothing stored: the fallbacks, which are the defaults start-up writes.
+    EXPECT_TRUE(prefs.flag(key::tray_icon));
+    EXPECT_FALSE(prefs.flag(key::check_clipboard));
+    EXPECT_EQ(prefs.number(key::connections), 64);
+    EXPECT_EQ(prefs.text(key::notification), QStringLiteral("Native notification"));
+    EXPECT_EQ(prefs.waitQueue(), (QList<int>{0, 0}));
+    EXPECT_TRUE(prefs.columnShown(12));
+    EXPECT_EQ(prefs.shortcut(shortcutKeys().first()), QStringLiteral("Ctrl+Q"));
+
+    prefs.set(key::awake, true);
+    prefs.set(key::max_tries, 12);
+    prefs.set(key::video_finder_max_links, 7);
+    prefs.set(key::icons, QStringLiteral("Breeze"));
+    prefs.setColumnShown(3, false);
+    prefs.setWaitQueue(QStringLiteral("1"), QStringLiteral("05"));
+    prefs.setShortcut(shortcutKeys().first(), QStringLiteral("Ctrl+K"));
+    prefs.sync();
+
+    auto other = openSettings();
+    EXPECT_EQ(other->value(QStringLiteral("settings/awake")).toString(), QStringLiteral("yes"));
+    EXPECT_EQ(settingInt(*other, QStringLiteral("settings/max-tries"), 0), 12);
+    EXPECT_EQ(other->value(QStringLiteral("settings/video_finder/max_links")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(other->value(QStringLiteral("settings/column3")).toString(), QStringLiteral("no"));
+    EXPECT_EQ(settingIntList(*other, QStringLiteral("settings/wait-queue"), {}), (QList<int>{1, 5}));
+    EXPECT_EQ(other->value(QStringLiteral("settings/shortcuts/quit_shortcut")).toString(), QStringLiteral("Ctrl+K"));
+
+    const QMap<QString, QString> snapshot = UserSettings(*other).snapshot();
+    EXPECT_EQ(snapshot.value(QStringLiteral("icons")), QStringLiteral("Breeze"));
+    EXPECT_EQ(snapshot.value(QStringLiteral("wait-queue")), QStringLiteral("1, 05"));
+    EXPECT_EQ(snapshot.value(QStringLiteral("shortcuts/quit_shortcut")), QStringLiteral("Ctrl+K"));
+    EXPECT_FALSE(snapshot.contains(QStringLiteral("settings/icons"))) << "keys are inside the group";
+
+    store->clear();
 }
 
 }  // namespace
