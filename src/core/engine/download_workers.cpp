@@ -286,7 +286,11 @@ std::optional<qint64> Download::askForNewPart(int thread_number)
         case PartTable::Claim::Taken:
             return start;
         case PartTable::Claim::Busy:
-            waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive(); });
+            // The download may end while this worker waits: the last part's
+            // writer wakes it, so the end is not held back by this wait.
+            waitFor(1.0 + QRandomGenerator::global()->bounded(2.0), [this] { return !isActive() || allBytesIn(); });
+            if (allBytesIn())
+                return std::nullopt;
             continue;
         case PartTable::Claim::None:
             break;
