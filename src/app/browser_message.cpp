@@ -7,6 +7,10 @@
 #include <QJsonValue>
 
 #include <algorithm>
+#if !defined(Q_OS_WIN)
+#include <csignal>
+#include <pthread.h>
+#endif
 #include <cstring>
 
 namespace zdm::app {
@@ -60,8 +64,26 @@ QByteArray framedTakenAnswer(qsizetype count)
 void answerTaken(std::FILE *out, qsizetype count)
 {
     const QByteArray answer = framedTakenAnswer(count);
+#if defined(Q_OS_WIN)
     std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), out);
     std::fflush(out);
+#else
+    // The browser may have closed its end already: the write then fails
+    // with EPIPE instead of ending the program by SIGPIPE. The signal is
+    // held back for this thread only (children must not inherit an ignored
+    // SIGPIPE), and one it raised is taken before it is let through.
+    sigset_t pipe_signal;
+    sigset_t before;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+    std::fwrite(answer.constData(), 1, static_cast<std::size_t>(answer.size()), out);
+    std::fflush(out);
+    const timespec no_wait{0, 0};
+    while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+#endif
 }
 
 RecordList linksFromBrowserMessage(const QByteArray &message)

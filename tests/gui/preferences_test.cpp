@@ -53,8 +53,13 @@ private:
             box->accept();
         } else if (auto *chooser = qobject_cast<QFileDialog *>(modal); chooser && chooser->isVisible()) {
             chooser_titles << chooser->windowTitle();
-            chooser->setDirectory(folder);  // a folder chooser gives the folder it shows
-            QMetaObject::invokeMethod(chooser, "accept");
+            // The folder's whole path is typed as a person would (the
+            // chooser starts with the old folder's name typed in). Closing
+            // it as accepted skips the chooser's own look at the disk, which
+            // on a busy machine may still be filling in its list.
+            if (auto *typed = chooser->findChild<QLineEdit *>(u"fileNameEdit"_s))
+                typed->setText(folder);
+            static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
         }
     }
     QTimer timer_;
