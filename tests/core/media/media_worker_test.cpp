@@ -25,6 +25,25 @@ using test::MediaSessionTest;
 
 class MediaWorkerTest : public MediaSessionTest {
 protected:
+    // A temporary folder of this test's own: tests running beside it make
+    // and remove cookie copies of their own in the shared one.
+    void SetUp() override
+    {
+        MediaSessionTest::SetUp();
+        had_tmpdir_ = qEnvironmentVariableIsSet("TMPDIR");
+        old_tmpdir_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", test::makeScratchDir(u"tmp"_s).toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (had_tmpdir_)
+            qputenv("TMPDIR", old_tmpdir_);
+        else
+            qunsetenv("TMPDIR");
+        MediaSessionTest::TearDown();
+    }
+    bool had_tmpdir_ = false;
+    QByteArray old_tmpdir_;
     // A stored download of the slow file and its job: cookies (already
     // found fit for this yt-dlp) and a Referer with a token.
     QByteArray storeJob(const QString &gid, const QString &out)
