@@ -271,6 +271,8 @@ private:
     void connectCommands();
     // media jobs (main_window_media.cpp)
     void connectMediaJobs();
+    // New download rows on top of the list when their category is shown.
+    void showNewRows(const RecordList &rows, const QString &category);
     VideoFinder *startVideoFinder(const Record &job);
     void finishVideoFinderJob(const Record &result);
     void endThreads();

@@ -100,14 +100,7 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
         return;
     }
 
-    if (currentCategory() == category) {
-        DownloadRow texts;
-        for (const QString &name : downloadTableFields())
-            texts << text(row, name);
-        download_table->downloadModel()->insertRow(0, texts);
-    } else {
-        showCategory(category);
-    }
+    showNewRows({row}, category);
 
     if (download_later) {
         startSpider(add_link_dictionary);
@@ -140,6 +133,22 @@ Record newDownloadRow(const QString &gid, const QString &file_name, const QStrin
                   {u"first_try_date"_s, date},
                   {u"last_try_date"_s, date},
                   {u"category"_s, category}};
+}
+
+void MainWindow::showNewRows(const RecordList &rows, const QString &category)
+{
+    // The category's rows, the new ones on top; another category is shown
+    // with them from the database.
+    if (currentCategory() != category) {
+        showCategory(category);
+        return;
+    }
+    for (const Record &row : rows) {
+        DownloadRow texts;
+        for (const QString &name : downloadTableFields())
+            texts << text(row, name);
+        download_table->downloadModel()->insertRow(0, texts);
+    }
 }
 
 void MainWindow::startSpider(const Record &add_link_dictionary)

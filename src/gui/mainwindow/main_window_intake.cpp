@@ -173,23 +173,9 @@ void MainWindow::queueCallback(RecordList add_link_dictionary_list, const QStrin
         notifySend(trSrc("Operation was not successful."), category, 10000, Sign::fail);
         return;
     }
-    // The category's rows, the new ones on top.
-    if (currentCategory() == category) {
-        for (const Record &row : std::as_const(rows)) {
-            DownloadRow texts;
-            for (const QString &name : downloadTableFields())
-                texts << text(row, name);
-            download_table->downloadModel()->insertRow(0, texts);
-        }
-    } else {
-        showCategory(category);
-    }
-    for (const Record &add_link_dictionary : std::as_const(add_link_dictionary_list)) {
-        auto *spider = new SpiderThread(add_link_dictionary, *zelvaronix_db, this);
-        connect(spider, &SpiderThread::SPIDERSIGNAL, this, &MainWindow::spiderUpdate, Qt::QueuedConnection);
-        registerThread(spider);
-        spider->start();
-    }
+    showNewRows(rows, category);
+    for (const Record &add_link_dictionary : std::as_const(add_link_dictionary_list))
+        startSpider(add_link_dictionary);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -116,16 +116,7 @@ void MainWindow::videoFinderCallBack(const RecordList &records, bool download_la
         return;
     }
 
-    if (currentCategory() == category) {
-        for (const Record &row : std::as_const(rows)) {
-            DownloadRow texts;
-            for (const QString &name : downloadTableFields())
-                texts << text(row, name);
-            download_table->downloadModel()->insertRow(0, texts);
-        }
-    } else {
-        showCategory(category);
-    }
+    showNewRows(rows, category);
     all_video_finder_gid_list << video_gid << audio_gid;
     all_video_finder_video_gid_list << video_gid;
     all_video_finder_audio_gid_list << audio_gid;
