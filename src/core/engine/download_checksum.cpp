@@ -163,11 +163,10 @@ bool Download::verifyChecksum()
     }
     storeResult(u"mismatch"_s);
     // The file stays for the user to judge; the control file now counts none
-    // of its bytes, so that the next run fetches all of them again.
+    // of its bytes, so that the next run fetches all of them again. The row
+    // still shows what was fetched.
     download_infromation_list_.reset(resuming_suppurt_ ? zdm::definePartSizes(fileSize(), number_of_threads_.load())
                                                        : singlePart(fileSize()));
-    downloaded_size_ = 0;
-    download_percent_ = 0;
     failDownload(FailureKind::Other, u"checksum mismatch: expected "_s + QString::fromLatin1(expected->hex) +
                                          u", got "_s + QString::fromLatin1(*got));
     return false;

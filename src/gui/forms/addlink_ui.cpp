@@ -262,6 +262,12 @@ void AddLinkWindow_Ui::buildAdvancedOptionsTab()
     row(1, header_label, header_lineEdit, "header_label", "Header: ", "header_lineEdit");
     row(2, user_agent_label, user_agent_lineEdit, "user_agent_label", "User agent: ", "user_agent_lineEdit");
     row(3, load_cookies_label, load_cookies_lineEdit, "load_cookies_label", "Load cookies: ", "load_cookies_lineEdit");
+    row(4, checksum_label, checksum_lineEdit, "checksum_label", "Checksum: ", "checksum_lineEdit");
+    checksum_lineEdit->setPlaceholderText(trUi("sha-256:HEX, or the hex digits alone"));
+    checksum_status_label = named(new QLabel(advance_options_tab), "checksum_status_label");
+    checksum_status_label->setWordWrap(true);
+    checksum_status_label->hide();
+    grid->addWidget(checksum_status_label, 5, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
 

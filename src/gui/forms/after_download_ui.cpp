@@ -46,6 +46,7 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings &settings, QWidget *par
                               tr_("Download Completed!"));
     file_name_label = addLabel(this, verticalLayout, "file_name_label", tr_("<b>File name</b>: "), tr_("File name"));
     size_label = addLabel(this, verticalLayout, "size_label", tr_("<b>Size</b>: "), tr_("Size"));
+    checksum_label = addLabel(this, verticalLayout, "checksum_label", QString(), tr_("Checksum"));
     link_label = addLabel(this, verticalLayout, "link_label", tr_("<b>Link</b>: "), tr_("Link"));
     link_lineEdit = addLine(this, verticalLayout, "link_lineEdit", tr_("Link"));
     save_as_label = addLabel(this, verticalLayout, "save_as_label", tr_("<b>Save as</b>: "), tr_("Save as"));

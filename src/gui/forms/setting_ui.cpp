@@ -136,6 +136,10 @@ void Setting_Ui::buildDownloadOptionsTab()
     dont_check_certificate_checkBox =
         checkBox(tab, layout, "dont_check_certificate_checkBox", "Don't use certificate to verify the peers",
                  "This option avoids SSL/TLS handshake failure. But use it at your own risk!");
+    look_for_checksum_files_checkBox =
+        checkBox(tab, layout, "look_for_checksum_files_checkBox", "Look for checksum files",
+                 "Before a download is called complete, its file is checked against a checksum file that the "
+                 "server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.");
     layout->addStretch(1);
 }
 
