@@ -91,7 +91,12 @@ TEST_F(ChecksumTest, EachSourceOfADigestVerifiesTheFile)
         EXPECT_EQ(text(*row, u"source"_s), c.source);
         EXPECT_EQ(text(*row, u"algorithm"_s), c.algorithm);
         EXPECT_EQ(text(*row, u"result"_s), u"verified"_s);
-        EXPECT_TRUE(bothLogs().contains(u"checksum verified ("_s + c.algorithm + u") - GID: "_s + gid(r)));
+        const QString logs = bothLogs();
+        const qsizetype verifying = logs.indexOf(u"verifying checksum ("_s + c.algorithm + u") - GID: "_s + gid(r));
+        const qsizetype verified = logs.indexOf(u"checksum verified ("_s + c.algorithm + u") - GID: "_s + gid(r));
+        EXPECT_GE(verifying, 0);
+        EXPECT_GT(verified, verifying);
+        EXPECT_GT(logs.indexOf(u"Download complete. - GID: "_s + gid(r)), verified);
         for (const auto &[path, body] : c.files)
             server.removeRoute(path);
     }
