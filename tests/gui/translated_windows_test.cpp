@@ -148,6 +148,12 @@ protected:
         auto main_window = makeWindow();
         gui::MainWindow &main = *main_window;
         windows.push_back({u"main-window"_s, std::move(main_window)});
+        // A queue is shown, so that the side panel holds the queue's options too.
+        const QList<QStandardItem *> queues = main.category_tree_model->findItems(u"Scheduled Downloads"_s);
+        if (!queues.isEmpty()) {
+            main.category_tree->setCurrentIndex(queues.first()->index());
+            main.categoryTreeSelected(queues.first()->index());
+        }
 
         Record request;
         for (const QString &key : addLinkFields())
@@ -227,6 +233,7 @@ TEST_F(TranslatedWindowsTest, EveryWindowShowsWholeTextsAndTheLocalesDirectionIn
         // the download list, or right of it in a right-to-left locale.
         auto &main = static_cast<gui::MainWindow &>(*windows.front().widget);
         settle(main);
+        EXPECT_TRUE(main.queue_panel_widget->isVisible());
         const int panel = main.category_tree_qwidget->mapTo(&main, QPoint()).x();
         const int list = main.download_table->mapTo(&main, QPoint()).x();
         if (rtl)
