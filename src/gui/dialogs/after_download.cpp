@@ -1,5 +1,6 @@
 #include "dialogs/after_download.h"
 
+#include "dialogs/checksum_text.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_window.h"
 #include "resources/resources.h"
@@ -56,6 +57,9 @@ AfterDownloadWindow::AfterDownloadWindow(MainWindow &main_window, const Record &
     file_name_label->setText(after_download_src_ui_tr::tr("<b>File name</b>: ") + file_name.toHtmlEscaped());
     file_name_label->setAccessibleName(file_name);
     size_label->setText(after_download_src_ui_tr::tr("<b>Size</b>: ") + text(dict_, u"size"_s).toHtmlEscaped());
+    checksum_label->setTextFormat(Qt::PlainText);
+    checksum_label->setText(checksumSummary(main_window.database(), gid));
+    checksum_label->setAccessibleName(checksum_label->text());
 
     link_lineEdit->setEnabled(false);
     save_as_lineEdit->setEnabled(false);

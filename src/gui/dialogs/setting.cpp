@@ -176,6 +176,7 @@ void PreferencesWindow::fillFromSettings()
     const QTime wait_time(wait_queue.at(0), wait_queue.at(1));
     wait_queue_time->setTime(wait_time.isValid() ? wait_time : QTime(0, 0));
     dont_check_certificate_checkBox->setChecked(prefs_.flag(key::dont_check_certificate));
+    look_for_checksum_files_checkBox->setChecked(prefs_.flag(key::look_for_checksum_files));
 
     download_folder_lineEdit->setText(prefs_.text(key::download_path));
     subfolder_checkBox->setChecked(prefs_.flag(key::subfolder));
@@ -363,6 +364,7 @@ void PreferencesWindow::defaultsPushButtonPressed()
     font_size_spinBox->setValue(number(key::font_size));
 
     dont_check_certificate_checkBox->setChecked(false);
+    look_for_checksum_files_checkBox->setChecked(key::look_for_checksum_files.fallback);
     subfolder_checkBox->setChecked(true);
     enable_notifications_checkBox->setChecked(sound_available_);
     for (QCheckBox *on : {start_zelvaronix_checkBox, hide_window_checkBox, enable_system_tray_checkBox,

@@ -93,6 +93,7 @@ void PreferencesWindow::storeDownloadOptions()
     const QStringList wait_queue = wait_queue_time->text().split(u':');
     prefs_.setWaitQueue(wait_queue.value(0, u"0"_s), wait_queue.value(1, u"0"_s));
     prefs_.set(key::dont_check_certificate, dont_check_certificate_checkBox->isChecked());
+    prefs_.set(key::look_for_checksum_files, look_for_checksum_files_checkBox->isChecked());
     prefs_.set(key::dont_show_addlinkwindow, dont_show_add_link_window_checkBox->isChecked());
 }
 

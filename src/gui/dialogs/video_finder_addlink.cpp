@@ -77,6 +77,9 @@ VideoFinderAddLink::VideoFinderAddLink(SessionHost &parent, VideoFinderCallback 
     readRememberedEntries();
     fillCategories();
     connectOptionControls();
+    // The media library fetches these files: no digest is checked.
+    checksum_label->hide();
+    checksum_lineEdit->hide();
 
     connect(link_lineEdit, &QLineEdit::textChanged, this, &VideoFinderAddLink::linkLineChanged);
     connect(url_submit_pushButton, &QPushButton::clicked, this, &VideoFinderAddLink::fetchedButtonPressed);

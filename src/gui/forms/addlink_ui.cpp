@@ -276,6 +276,13 @@ void AddLinkWindow_Ui::buildAdvancedOptionsTab()
         QT_TRANSLATE_NOOP("addlink_ui_tr", "User agent: "), "user_agent_lineEdit");
     row(3, load_cookies_label, load_cookies_lineEdit, "load_cookies_label",
         QT_TRANSLATE_NOOP("addlink_ui_tr", "Load cookies: "), "load_cookies_lineEdit");
+    row(4, checksum_label, checksum_lineEdit, "checksum_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Checksum: "),
+        "checksum_lineEdit");
+    checksum_lineEdit->setPlaceholderText(addlink_ui_tr::tr("sha-256:HEX, or the hex digits alone"));
+    checksum_status_label = named(new QLabel(advance_options_tab), "checksum_status_label");
+    checksum_status_label->setWordWrap(true);
+    checksum_status_label->hide();
+    grid->addWidget(checksum_status_label, 5, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
 

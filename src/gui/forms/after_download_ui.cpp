@@ -48,6 +48,7 @@ AfterDownloadWindow_Ui::AfterDownloadWindow_Ui(QSettings &settings, QWidget *par
                                after_download_ui_tr::tr("File name"));
     size_label = addLabel(this, verticalLayout, "size_label", after_download_ui_tr::tr("<b>Size</b>: "),
                           after_download_ui_tr::tr("Size"));
+    checksum_label = addLabel(this, verticalLayout, "checksum_label", QString(), after_download_ui_tr::tr("Checksum"));
     link_label = addLabel(this, verticalLayout, "link_label", after_download_ui_tr::tr("<b>Link</b>: "),
                           after_download_ui_tr::tr("Link"));
     link_lineEdit = addLine(this, verticalLayout, "link_lineEdit", after_download_ui_tr::tr("Link"));

@@ -52,6 +52,10 @@ QVariant DownloadTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
+    const QString &error = rows_[static_cast<size_t>(index.row())].error;
+    if (index.column() == Column::status && !error.isEmpty() &&
+        (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole))
+        return error;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -211,6 +215,15 @@ int DownloadTableModel::applyStatusRecords(const RecordList &records)
             if (value && setCell(item, column, *value)) {
                 first = first < 0 ? column : first;
                 last = column;
+            }
+        }
+        if (field(record, u"status"_s)) {
+            const QString error =
+                item.status == DownloadStatus::Error ? zdm::text(record, u"error"_s) : QString();
+            if (error != item.error) {
+                item.error = error;
+                first = first < 0 ? Column::status : std::min(first, Column::status);
+                last = std::max(last, Column::status);
             }
         }
         if (first >= 0)

@@ -146,6 +146,13 @@ void Setting_Ui::buildDownloadOptionsTab()
                  QT_TRANSLATE_NOOP("setting_ui_tr", "Don't use certificate to verify the peers"),
                  QT_TRANSLATE_NOOP("setting_ui_tr",
                                    "This option avoids SSL/TLS handshake failure. But use it at your own risk!"));
+    look_for_checksum_files_checkBox =
+        checkBox(tab, layout, "look_for_checksum_files_checkBox",
+                 QT_TRANSLATE_NOOP("setting_ui_tr", "Look for checksum files"),
+                 QT_TRANSLATE_NOOP("setting_ui_tr",
+                                   "Before a download is called complete, its file is checked against a checksum "
+                                   "file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), "
+                                   "when there is one."));
     layout->addStretch(1);
 }
 
