@@ -2,6 +2,7 @@
 
 #include "dialogs/checksum_text.h"
 #include "engine/session_host.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("addlink_ui_tr", text); }
 
 bool isYes(const Record &record, const QString &key) { return text(record, key) == u"yes"_s; }
 
@@ -69,9 +68,9 @@ PropertiesWindow::PropertiesWindow(SessionHost &parent, PropertiesCallback callb
     if (video_finder_dictionary_) {
         gid_1 = text(*video_finder_dictionary_, u"video_gid"_s);
         gid_2 = text(*video_finder_dictionary_, u"audio_gid"_s);
-        link_label->setText(trUi("Video Link: "));
+        link_label->setText(addlink_ui_tr::tr("Video Link: "));
         link_lineEdit->setAccessibleName(link_label->text().trimmed());
-        link_label_2 = new QLabel(trUi("Audio Link: "), link_tab);
+        link_label_2 = new QLabel(addlink_ui_tr::tr("Audio Link: "), link_tab);
         link_label_2->setObjectName(u"link_label_2"_s);
         link_lineEdit_2 = new QLineEdit(link_tab);
         link_lineEdit_2->setObjectName(u"link_lineEdit_2"_s);

@@ -1,6 +1,7 @@
 #include "forms/download_table.h"
 
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "support/useful_tools.h"
 
 #include <QApplication>
@@ -21,10 +22,19 @@ namespace {
 
 QStringList headerTexts()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); };
-    return {tr("File Name"),  tr("Status"), tr("Size"),           tr("Downloaded"),    tr("Percentage"),
-            tr("Connections"), tr("Transfer Rate"), tr("Estimated Time Left"), u"Gid"_s, tr("Link"),
-            tr("First Try Date"), tr("Last Try Date"), tr("Category")};
+    return {mainwindow_ui_tr::tr("File Name"),
+            mainwindow_ui_tr::tr("Status"),
+            mainwindow_ui_tr::tr("Size"),
+            mainwindow_ui_tr::tr("Downloaded"),
+            mainwindow_ui_tr::tr("Percentage"),
+            mainwindow_ui_tr::tr("Connections"),
+            mainwindow_ui_tr::tr("Transfer Rate"),
+            mainwindow_ui_tr::tr("Estimated Time Left"),
+            u"Gid"_s,
+            mainwindow_ui_tr::tr("Link"),
+            mainwindow_ui_tr::tr("First Try Date"),
+            mainwindow_ui_tr::tr("Last Try Date"),
+            mainwindow_ui_tr::tr("Category")};
 }
 
 }  // namespace
