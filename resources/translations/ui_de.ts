@@ -5,606 +5,608 @@
     <name>about_ui_tr</name>
     <message>
         <source>About Zelvaronix</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zelvaronix</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix Download-Manager</translation>
     </message>
     <message>
         <source>Version </source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Home page</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Telegram channel</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telegram-Kanal</translation>
     </message>
     <message>
         <source>Mastodon</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mastodon</translation>
     </message>
     <message>
         <source>Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickler</translation>
     </message>
     <message>
         <source>Ilse Varnholt
 Tomasz Brzek
 Nadia Faraji</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ilse Varnholt
+Tomasz Brzek
+Nadia Faraji</translation>
     </message>
     <message>
         <source>Special thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besonderer Dank an:</translation>
     </message>
     <message>
         <source>our contributors</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>unsere Mitwirkenden</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Acknowledgments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagungen:</translation>
     </message>
     <message>
         <source>yt-dlp project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>yt-dlp-Projekt</translation>
     </message>
     <message>
         <source>FFmpeg project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg-Projekt</translation>
     </message>
     <message>
         <source>curl project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>curl-Projekt</translation>
     </message>
     <message>
         <source>Qt project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qt-Projekt</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzer</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Link: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Link: </translation>
     </message>
     <message>
         <source>Add Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Link hinzufügen</translation>
     </message>
     <message>
         <source>Download link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Link: </translation>
     </message>
     <message>
         <source>Change file name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname ändern: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Kategorie hinzufügen: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Detect System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen des Systems erkennen</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzername: </translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort: </translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort für Download</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Benutzername: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Passwort: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner ändern</translation>
     </message>
     <message>
         <source>Remember this path</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Pfad merken</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Verbindungen:</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Referrer: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>Header: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies laden: </translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>Download Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später herunterladen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dateiname&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Größe&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix Download-Manager</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Download abgeschlossen!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen!</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Dateiname&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Größe&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Speichern unter&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Datei öffnen  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Meldung nicht mehr anzeigen.</translation>
     </message>
 </context>
 <context>
     <name>log_window_ui_tr</name>
     <message>
         <source>Zelvaronix Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix-Protokoll</translation>
     </message>
     <message>
         <source>Initialization and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung und Informationen</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler und Warnungen</translation>
     </message>
     <message>
         <source>Clear Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll leeren</translation>
     </message>
     <message>
         <source>Refresh Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll aktualisieren</translation>
     </message>
     <message>
         <source>Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Copy Selected to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Speed : Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit: Maximum</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stoppen Sie folgende Kategorie: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Dieser Link wurde bereits hinzugefügt!                    Möchten Sie ihn wirklich erneut hinzufügen?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Download startet</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Download geplant</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte setzen Sie folgende Kategorie fort: </translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videosuche lädt gerade herunter!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte haben Sie etwas Geduld!</translation>
     </message>
     <message>
         <source>Please retry in a minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es in einer Minute erneut!</translation>
     </message>
     <message>
         <source>Select the text file that contains links</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei mit Links auswählen</translation>
     </message>
     <message>
         <source>The media-extraction library (yt-dlp) is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek zur Medienextraktion (yt-dlp) ist nicht installiert!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg ist nicht installiert!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freier Speicherplatz in:</translation>
     </message>
     <message>
         <source>an error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zusammenführen</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix Download-Manager</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Download gestoppt</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - </translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
         <source>Zelvaronix is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix fährt</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr System in 20 Sekunden herunter</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicherplatz!</translation>
     </message>
     <message>
         <source>There is not enough disk space available at the download folder! Please choose another one or clear some space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Download-Ordner ist nicht genügend Speicherplatz frei! Bitte wählen Sie einen anderen Ordner oder schaffen Sie Platz.</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Warteschlange:</translation>
     </message>
     <message>
         <source>queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert bereits!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from &quot;All Downloads&quot; list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Dieser Vorgang entfernt                     alle Download-Einträge dieser Warteschlange&lt;br&gt;aus der Liste „All Downloads“!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Die Standard-Warteschlange kann leider nicht entfernt werden!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen ausblenden</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen anzeigen</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Einträge konnten nicht verschoben werden!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stoppen Sie zuerst den Download.</translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Möchten Sie fortfahren?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Meldung nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Dieser Vorgang löscht                     heruntergeladene Dateien&lt;br&gt;ENDGÜLTIG von Ihrer Festplatte!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stoppen Sie zuerst folgende Kategorie: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen! Bitte stoppen Sie zuerst folgende Kategorie: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen Sie zuerst folgenden Download: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stoppen Sie zuerst folgenden Download: </translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen! Folgender Download muss zuerst abgeschlossen sein: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Videodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> heruntergeladen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Audiodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Zusammenführung: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen Sie zuerst alle Downloads!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Link&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Heruntergeladen&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Übertragungsrate&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Verbleibende Zeit&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Fragments&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fragmente&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Verbindungen&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange gestoppt!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange abgeschlossen!</translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben ist</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschlossen!</translation>
     </message>
 </context>
 <context>
@@ -615,1017 +617,1018 @@ Nadia Faraji</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsrate</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Versuch</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Versuch</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Hide Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen ausblenden</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenende zuerst
+ herunterladen</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Keep System Awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>System wach halten!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option will prevent the system from going to sleep.            It is necessary if your power manager is suspending the system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diese Option verhindert, dass das System in den Ruhezustand wechselt.            Sie ist nötig, wenn Ihre Energieverwaltung das System automatisch in den Ruhezustand versetzt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Liste</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden an</translation>
     </message>
     <message>
         <source>Start Mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Videodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Audiodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Zusammenführung: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videolinks suchen...</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video oder Audio von Youtube, Vimeo usw. herunterladen</translation>
     </message>
     <message>
         <source>Stop All Active Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktiven Downloads stoppen</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Download Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Status</translation>
     </message>
     <message>
         <source>Show System Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol in der Systemleiste anzeigen</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol in der Systemleiste ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show Menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste anzeigen</translation>
     </message>
     <message>
         <source>Show Side Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste anzeigen</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Systemleiste minimieren</translation>
     </message>
     <message>
         <source>Add New Download Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Download-Link hinzufügen...</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Download-Link hinzufügen</translation>
     </message>
     <message>
         <source>Import Links from Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus Textdatei importieren...</translation>
     </message>
     <message>
         <source>Create a text file and put links in it, line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie eine Textdatei mit einem Link pro Zeile!</translation>
     </message>
     <message>
         <source>Import Links from Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus der Zwischenablage importieren...</translation>
     </message>
     <message>
         <source>Import Links From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus der Zwischenablage importieren</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fortsetzen</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download pausieren</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stoppen</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download stoppen/abbrechen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen...</translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>Open Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Clear Download List</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Liste leeren</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge aus der Download-Liste entfernen</translation>
     </message>
     <message>
         <source>Remove Selected Downloads from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Downloads aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Delete Selected Download Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Download-Dateien löschen</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Download-Dateien in anderen Ordner verschieben...</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Download-Dateien in anderen Ordner verschieben</translation>
     </message>
     <message>
         <source>Create New Queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Warteschlange erstellen...</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Download-Warteschlange erstellen</translation>
     </message>
     <message>
         <source>Remove Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange entfernen</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Warteschlange entfernen</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Warteschlange starten</translation>
     </message>
     <message>
         <source>Start Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange starten</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Warteschlange stoppen</translation>
     </message>
     <message>
         <source>Stop Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange stoppen</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge nach oben</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge um eine Zeile nach oben verschieben</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge nach unten</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge um eine Zeile nach unten verschieben</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei anzeigen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ownload</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Warteschlange</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Videosuche</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosuche</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren nach</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster anzeigen</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Downloads senden an</translation>
     </message>
     <message>
         <source>Add to</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen zu</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Systemleiste minimieren</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Shutdown is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren ist nicht möglich</translation>
     </message>
     <message>
         <source>sudo was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix Download-Manager</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Informationen</translation>
     </message>
     <message>
         <source>Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Link: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsrate: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Verbindungen: </translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Download</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Optionen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
         <source>FFMPEG must be installed to play the notification sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Abspielen des Benachrichtigungstons muss FFMPEG installiert sein.</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Dieses Tastenkürzel wird bereits verwendet!                    Wählen Sie ein anderes!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Restart Zelvaronix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix neu starten!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;Restart Zelvaronix Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Zelvaronix&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Bitte starten Sie Zelvaronix neu!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Einige Änderungen werden erst nach einem Neustart von Zelvaronix wirksam&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Systemleiste minimieren</translation>
     </message>
     <message>
         <source>Remove Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Einträge entfernen</translation>
     </message>
     <message>
         <source>Delete Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Einträge löschen</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge nach oben</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge nach unten</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Download-Link hinzufügen</translation>
     </message>
     <message>
         <source>Add New Video Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Videolink hinzufügen</translation>
     </message>
     <message>
         <source>Import Links from Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Links aus Textdatei importieren</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Press new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tasten drücken</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Volume : </source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke: </translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Optionen</translation>
     </message>
     <message>
         <source>Number of tries: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Versuche: </translation>
     </message>
     <message>
         <source>Set number of retries if download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen, wenn ein Download fehlschlägt.</translation>
     </message>
     <message>
         <source>Wait period between retries (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit zwischen Versuchen (Sekunden): </translation>
     </message>
     <message>
         <source>Set the seconds to wait between retries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit in Sekunden zwischen zwei Versuchen.</translation>
     </message>
     <message>
         <source>Timeout (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (Sekunden): </translation>
     </message>
     <message>
         <source>Set timeout in seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit in Sekunden festlegen. </translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Verbindungen: </translation>
     </message>
     <message>
         <source>Using multiple connections can help speed up your download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Verbindungen können Ihren Download beschleunigen.</translation>
     </message>
     <message>
         <source>Chunk size(KiB): </source>
-        <translation type="unfinished"></translation>
+        <translation>Blockgröße (KiB): </translation>
     </message>
     <message>
         <source>The size of the pieces in which the HTTP client reads a download. Best left as it is, unless you know what it changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Stücke, in denen der HTTP-Client einen Download liest. Ändern Sie sie nur, wenn Sie wissen, was das bewirkt.</translation>
     </message>
     <message>
         <source>Wait period between each download in queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit zwischen Downloads der Warteschlange:</translation>
     </message>
     <message>
         <source>Format HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>Format HH:MM</translation>
     </message>
     <message>
         <source>Don&apos;t use certificate to verify the peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstellen nicht per Zertifikat überprüfen</translation>
     </message>
     <message>
         <source>This option avoids SSL/TLS handshake failure. But use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option vermeidet Fehler beim SSL/TLS-Handshake. Verwendung auf eigene Gefahr!</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Create subfolders for Music,Videos, ... in default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner für Musik, Videos, ... im Standard-Download-Ordner anlegen</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Enable Notification Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungstöne aktivieren</translation>
     </message>
     <message>
         <source>Notification type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Benachrichtigung: </translation>
     </message>
     <message>
         <source>Native notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Systembenachrichtigung</translation>
     </message>
     <message>
         <source>QT notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt-Benachrichtigung</translation>
     </message>
     <message>
         <source>Style: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stil: </translation>
     </message>
     <message>
         <source>Language: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache: </translation>
     </message>
     <message>
         <source>Color scheme: </source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema: </translation>
     </message>
     <message>
         <source>Icons: </source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole: </translation>
     </message>
     <message>
         <source>Toolbar icons size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolgröße der Werkzeugleiste: </translation>
     </message>
     <message>
         <source>Font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: </translation>
     </message>
     <message>
         <source>If browser is opened, start Zelvaronix in system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix beim Öffnen des Browsers in der Systemleiste starten</translation>
     </message>
     <message>
         <source>Hide main window if close button clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster beim Klick auf „Schließen“ ausblenden.</translation>
     </message>
     <message>
         <source>This feature may not work in your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion wird von Ihrem Betriebssystem eventuell nicht unterstützt.</translation>
     </message>
     <message>
         <source>Enable system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol in der Systemleiste aktivieren</translation>
     </message>
     <message>
         <source>Show download complete dialog when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Abschluss eines Downloads einen Hinweis anzeigen</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste anzeigen</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste anzeigen</translation>
     </message>
     <message>
         <source>Show download progress window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster mit dem Download-Fortschritt anzeigen</translation>
     </message>
     <message>
         <source>Run Zelvaronix at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix beim Systemstart ausführen</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>System wach halten!</translation>
     </message>
     <message>
         <source>This option keeps the system from going to sleep while Zelvaronix downloads. It is needed when your power manager suspends the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option verhindert, dass das System in den Ruhezustand wechselt, während Zelvaronix herunterlädt. Sie ist nötig, wenn Ihre Energieverwaltung das System in den Ruhezustand versetzt.</translation>
     </message>
     <message>
         <source>Check system clipboard for copied links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage auf kopierte Links prüfen</translation>
     </message>
     <message>
         <source>Zelvaronix checks the clipboard for copied links and offers to download them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix prüft die Zwischenablage auf kopierte Links und bietet an, sie herunterzuladen.</translation>
     </message>
     <message>
         <source>Download requests from the browser will be executed immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Anfragen aus dem Browser werden sofort ausgeführt.</translation>
     </message>
     <message>
         <source>A download request from the browser extension starts at once, without the Add Link window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Download-Anfrage der Browser-Erweiterung startet sofort, ohne das Fenster „Download-Link hinzufügen“.</translation>
     </message>
     <message>
         <source>Columns Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten anpassen</translation>
     </message>
     <message>
         <source>Show these columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Spalten anzeigen:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsrate</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Versuch</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Versuch</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Video Finder Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen der Videosuche</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl zu erfassender Links:&lt;br/&gt;&lt;small&gt;(Wenn der Browser mehrere Videolinks gleichzeitig sendet)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl zu erfassender Links:</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The text file is larger than %1 MiB; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textdatei ist größer als %1 MiB; es wurden keine Links übernommen.</translation>
     </message>
     <message>
         <source>The text file holds more than %1 links; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Textdatei enthält mehr als %1 Links; es wurden keine Links übernommen.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix Download-Manager</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Select all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zeilen auswählen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Warteschlange hinzufügen: </translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzername: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort: </translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort für Download</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Benutzername: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Passwort: </translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner ändern</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Verbindungen:</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Optionen</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Videodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Video file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Videodatei: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Audiodatei: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Audio file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Audiodatei: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Zusammenführung: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Mixing status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Zusammenführung: </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Status der Zusammenführung: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Video</translation>
     </message>
     <message>
         <source>No audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audio</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Qualität</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videosuche</translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienliste abrufen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format auswählen</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Optionen</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoformat:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audioformat:</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Medieninformationen werden abgerufen...</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer </translation>
     </message>
 </context>
 </TS>
