@@ -5,606 +5,608 @@
     <name>about_ui_tr</name>
     <message>
         <source>About Zelvaronix</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zelvaronix</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descargas Zelvaronix</translation>
     </message>
     <message>
         <source>Version </source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versión </translation>
     </message>
     <message>
         <source>Home page</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página de inicio</translation>
     </message>
     <message>
         <source>Telegram channel</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canal de Telegram</translation>
     </message>
     <message>
         <source>Mastodon</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mastodon</translation>
     </message>
     <message>
         <source>Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrolladores</translation>
     </message>
     <message>
         <source>Ilse Varnholt
 Tomasz Brzek
 Nadia Faraji</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ilse Varnholt
+Tomasz Brzek
+Nadia Faraji</translation>
     </message>
     <message>
         <source>Special thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos especiales a:</translation>
     </message>
     <message>
         <source>our contributors</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>nuestros colaboradores</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos</translation>
     </message>
     <message>
         <source>Acknowledgments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos:</translation>
     </message>
     <message>
         <source>yt-dlp project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto FFmpeg</translation>
     </message>
     <message>
         <source>curl project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto curl</translation>
     </message>
     <message>
         <source>Qt project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto Qt</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductores</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de vídeo: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de audio: </translation>
     </message>
     <message>
         <source>Add Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace de descarga</translation>
     </message>
     <message>
         <source>Download link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de descarga: </translation>
     </message>
     <message>
         <source>Change file name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del archivo: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la categoría: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Detect System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar la configuración de proxy del sistema</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del proxy: </translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del proxy: </translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario y contraseña de la descarga</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario de la descarga: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la descarga: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descargas: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta de descargas</translation>
     </message>
     <message>
         <source>Remember this path</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar esta ruta</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexiones:</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Referente: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cabecera: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Agente de usuario: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar cookies: </translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Download Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar más tarde</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre del archivo&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tamaño&lt;/b&gt;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descargas Zelvaronix</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;¡Descarga completada!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Descarga completada!</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nombre del archivo&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tamaño&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Enlace&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Guardar como&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Abrir archivo  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de descargas</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Aceptar   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este mensaje.</translation>
     </message>
 </context>
 <context>
     <name>log_window_ui_tr</name>
     <message>
         <source>Zelvaronix Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de Zelvaronix</translation>
     </message>
     <message>
         <source>Initialization and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio e información</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores y avisos</translation>
     </message>
     <message>
         <source>Clear Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar mensajes del registro</translation>
     </message>
     <message>
         <source>Refresh Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar mensajes del registro</translation>
     </message>
     <message>
         <source>Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Copy Selected to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la selección al portapapeles</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Speed : Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: máxima</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga la siguiente categoría: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;¡Este enlace ya se añadió antes! ¿Seguro que quiere añadirlo de nuevo?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación no se ha completado.</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Comienza la descarga</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga programada</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Reanude la siguiente categoría: </translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El buscador de vídeos tiene una descarga en curso!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡tenga paciencia!</translation>
     </message>
     <message>
         <source>Please retry in a minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vuelva a intentarlo dentro de un minuto!</translation>
     </message>
     <message>
         <source>Select the text file that contains links</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo de texto que contiene los enlaces</translation>
     </message>
     <message>
         <source>The media-extraction library (yt-dlp) is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La biblioteca de extracción de medios (yt-dlp) no está instalada!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ffmpeg no está instalado!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suficiente espacio libre en:</translation>
     </message>
     <message>
         <source>an error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha producido un error</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de multiplexado</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descargas Zelvaronix</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga detenida</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Error - </translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada</translation>
     </message>
     <message>
         <source>Zelvaronix is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix va a apagar</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema en 20 segundos</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Espacio en disco insuficiente!</translation>
     </message>
     <message>
         <source>There is not enough disk space available at the download folder! Please choose another one or clear some space.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay suficiente espacio en disco en la carpeta de descargas! Elija otra o libere espacio.</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la cola:</translation>
     </message>
     <message>
         <source>queue</source>
-        <translation type="unfinished"></translation>
+        <translation>cola</translation>
     </message>
     <message>
         <source>already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ya existe!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from &quot;All Downloads&quot; list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;¡Esta operación quitará todas las descargas de esta cola&lt;br&gt;de la lista «Todas las descargas»!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;¡Lo sentimos! No se puede eliminar la cola predeterminada.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opciones</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar opciones</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Algunos elementos no se han podido transferir!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga primero la descarga en curso.</translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;¿Quiere continuar?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>no volver a mostrar este mensaje</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;¡Esta operación eliminará los archivos descargados&lt;br&gt;de su disco duro PARA SIEMPRE!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La operación no se ha completado!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga primero la siguiente categoría: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡La operación no se ha completado! Detenga primero la siguiente categoría: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga primero la siguiente descarga: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Detenga primero la siguiente descarga: </translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No encontrado</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>¡La operación no se ha completado! Primero debe terminar la siguiente descarga: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de vídeo: &lt;/b&gt;</translation>
     </message>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> descargado</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de audio: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del multiplexado: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Detenga primero todas las descargas!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Enlace&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Descargado&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Velocidad de transferencia&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tiempo restante estimado&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Fragments&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fragmentos&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Conexiones&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado&lt;/b&gt;: </translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cola detenida!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cola completada!</translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>El traslado ha</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡terminado!</translation>
     </message>
 </context>
 <context>
@@ -615,1017 +617,1018 @@ Nadia Faraji</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del primer intento</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del último intento</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Hide Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opciones</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar primero
+ el final de la lista</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la descarga</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Keep System Awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mantener el sistema activo!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option will prevent the system from going to sleep.            It is necessary if your power manager is suspending the system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta opción impide que el sistema entre en suspensión. Es necesaria si su gestor de energía suspende el sistema automáticamente. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de descargas</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a</translation>
     </message>
     <message>
         <source>Start Mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar mezcla</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de vídeo: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de audio: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado de la mezcla: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar enlaces de vídeo…</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar vídeo o audio de Youtube, Vimeo, etc.</translation>
     </message>
     <message>
         <source>Stop All Active Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener todas las descargas activas</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo</translation>
     </message>
     <message>
         <source>Download Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la descarga</translation>
     </message>
     <message>
         <source>Show System Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar icono en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar el icono de la bandeja del sistema</translation>
     </message>
     <message>
         <source>Show Menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de menús</translation>
     </message>
     <message>
         <source>Show Side Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar panel lateral</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a la bandeja del sistema</translation>
     </message>
     <message>
         <source>Add New Download Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace de descarga…</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace de descarga</translation>
     </message>
     <message>
         <source>Import Links from Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar enlaces de un archivo de texto…</translation>
     </message>
     <message>
         <source>Create a text file and put links in it, line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cree un archivo de texto y ponga en él los enlaces, uno por línea!</translation>
     </message>
     <message>
         <source>Import Links from Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar enlaces del portapapeles…</translation>
     </message>
     <message>
         <source>Import Links From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar enlaces del portapapeles</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar descarga</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar descarga</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener descarga</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener/cancelar descarga</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo…</translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de descargas</translation>
     </message>
     <message>
         <source>Open Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de descargas predeterminada</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Clear Download List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar lista de descargas</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los elementos de la lista de descargas</translation>
     </message>
     <message>
         <source>Remove Selected Downloads from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de la lista las descargas seleccionadas</translation>
     </message>
     <message>
         <source>Delete Selected Download Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los archivos descargados seleccionados</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los archivos seleccionados a otra carpeta…</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover los archivos seleccionados a otra carpeta</translation>
     </message>
     <message>
         <source>Create New Queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear cola nueva…</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una cola de descargas nueva</translation>
     </message>
     <message>
         <source>Remove Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cola</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta cola</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar esta cola</translation>
     </message>
     <message>
         <source>Start Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar cola</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener esta cola</translation>
     </message>
     <message>
         <source>Stop Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener cola</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir elementos seleccionados</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir una fila los elementos seleccionados</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar elementos seleccionados</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar una fila los elementos seleccionados</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar archivo de registro</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descargar</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cola</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscador de vídeos</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de vídeos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ventana principal</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar las descargas seleccionadas a</translation>
     </message>
     <message>
         <source>Add to</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a la bandeja del sistema</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Shutdown is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible apagar el sistema</translation>
     </message>
     <message>
         <source>sudo was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado sudo</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descargas Zelvaronix</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la descarga</translation>
     </message>
     <message>
         <source>Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante estimado:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexiones: </translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la descarga</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de descarga</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
         <source>FFMPEG must be installed to play the notification sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG debe estar instalado para reproducir el sonido de notificación.</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;¡Este atajo ya está en uso! ¡Use otro!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Restart Zelvaronix!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Reinicie Zelvaronix!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;Restart Zelvaronix Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Zelvaronix&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;¡Reinicie Zelvaronix, por favor!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Algunos cambios se aplican tras reiniciar Zelvaronix&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar a la bandeja del sistema</translation>
     </message>
     <message>
         <source>Remove Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar descargas</translation>
     </message>
     <message>
         <source>Delete Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar descargas</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir elementos seleccionados</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar elementos seleccionados</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace de descarga</translation>
     </message>
     <message>
         <source>Add New Video Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir enlace de vídeo</translation>
     </message>
     <message>
         <source>Import Links from Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar enlaces de un archivo de texto</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Press new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse las nuevas teclas</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Volume : </source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen: </translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de descarga</translation>
     </message>
     <message>
         <source>Number of tries: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de intentos: </translation>
     </message>
     <message>
         <source>Set number of retries if download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de reintentos si falla la descarga.</translation>
     </message>
     <message>
         <source>Wait period between retries (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Espera entre reintentos (segundos): </translation>
     </message>
     <message>
         <source>Set the seconds to wait between retries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera entre reintentos.</translation>
     </message>
     <message>
         <source>Timeout (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera (segundos): </translation>
     </message>
     <message>
         <source>Set timeout in seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera en segundos. </translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexiones: </translation>
     </message>
     <message>
         <source>Using multiple connections can help speed up your download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar varias conexiones puede acelerar la descarga.</translation>
     </message>
     <message>
         <source>Chunk size(KiB): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de bloque (KiB): </translation>
     </message>
     <message>
         <source>The size of the pieces in which the HTTP client reads a download. Best left as it is, unless you know what it changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de los fragmentos con que el cliente HTTP lee una descarga. Es mejor no cambiarlo, salvo que sepa qué efecto tiene.</translation>
     </message>
     <message>
         <source>Wait period between each download in queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera entre cada descarga de la cola:</translation>
     </message>
     <message>
         <source>Format HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato HH:MM</translation>
     </message>
     <message>
         <source>Don&apos;t use certificate to verify the peers</source>
-        <translation type="unfinished"></translation>
+        <translation>No usar certificado para verificar los pares</translation>
     </message>
     <message>
         <source>This option avoids SSL/TLS handshake failure. But use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opción evita fallos en la negociación SSL/TLS. ¡Pero úsela bajo su propia responsabilidad!</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descargas: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Create subfolders for Music,Videos, ... in default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear subcarpetas Música, Vídeos… en la carpeta de descargas predeterminada</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Enable Notification Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonidos de notificación</translation>
     </message>
     <message>
         <source>Notification type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de notificación: </translation>
     </message>
     <message>
         <source>Native notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación nativa</translation>
     </message>
     <message>
         <source>QT notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificación de Qt</translation>
     </message>
     <message>
         <source>Style: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo: </translation>
     </message>
     <message>
         <source>Language: </source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: </translation>
     </message>
     <message>
         <source>Color scheme: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de color: </translation>
     </message>
     <message>
         <source>Icons: </source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos: </translation>
     </message>
     <message>
         <source>Toolbar icons size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de iconos de la barra de herramientas: </translation>
     </message>
     <message>
         <source>Font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño: </translation>
     </message>
     <message>
         <source>If browser is opened, start Zelvaronix in system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se abre el navegador, iniciar Zelvaronix en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Hide main window if close button clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar la ventana principal al pulsar el botón de cerrar.</translation>
     </message>
     <message>
         <source>This feature may not work in your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que esta función no funcione en su sistema operativo.</translation>
     </message>
     <message>
         <source>Enable system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar icono en la bandeja del sistema</translation>
     </message>
     <message>
         <source>Show download complete dialog when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un diálogo al completarse la descarga</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra de menús</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar panel lateral</translation>
     </message>
     <message>
         <source>Show download progress window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ventana de progreso de la descarga</translation>
     </message>
     <message>
         <source>Run Zelvaronix at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar Zelvaronix al iniciar el sistema</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mantener el sistema activo!</translation>
     </message>
     <message>
         <source>This option keeps the system from going to sleep while Zelvaronix downloads. It is needed when your power manager suspends the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opción impide que el sistema entre en suspensión mientras Zelvaronix descarga. Es necesaria si su gestor de energía suspende el sistema.</translation>
     </message>
     <message>
         <source>Check system clipboard for copied links</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar los enlaces copiados en el portapapeles</translation>
     </message>
     <message>
         <source>Zelvaronix checks the clipboard for copied links and offers to download them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix vigila los enlaces copiados en el portapapeles y ofrece descargarlos.</translation>
     </message>
     <message>
         <source>Download requests from the browser will be executed immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las solicitudes de descarga del navegador se ejecutarán de inmediato.</translation>
     </message>
     <message>
         <source>A download request from the browser extension starts at once, without the Add Link window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una solicitud de descarga de la extensión del navegador empieza de inmediato, sin la ventana de añadir enlace.</translation>
     </message>
     <message>
         <source>Columns Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar columnas</translation>
     </message>
     <message>
         <source>Show these columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estas columnas:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del primer intento</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha del último intento</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Video Finder Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del buscador de vídeos</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de enlaces que capturar:&lt;br/&gt;&lt;small&gt;(si el navegador envía varios enlaces de vídeo a la vez)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de enlaces que capturar:</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminados</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The text file is larger than %1 MiB; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de texto supera los %1 MiB; no se ha tomado ningún enlace de él.</translation>
     </message>
     <message>
         <source>The text file holds more than %1 links; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de texto contiene más de %1 enlaces; no se ha tomado ningún enlace de él.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de descargas Zelvaronix</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlaces</translation>
     </message>
     <message>
         <source>Select all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todas las filas</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la cola: </translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario del proxy: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña del proxy: </translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario y contraseña de la descarga</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario de la descarga: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la descarga: </translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de descargas: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carpeta de descargas</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de conexiones:</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de descarga</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de vídeo: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Video file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del archivo de vídeo: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del archivo de audio: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Audio file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del archivo de audio: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado de la mezcla: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Mixing status: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la mezcla: </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Estado del multiplexado: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin vídeo</translation>
     </message>
     <message>
         <source>No audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin audio</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor calidad</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscador de vídeos</translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener lista de medios</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un formato</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones avanzadas</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de vídeo:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de audio:</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo información del medio…</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Duración </translation>
     </message>
 </context>
 </TS>

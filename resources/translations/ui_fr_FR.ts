@@ -5,606 +5,608 @@
     <name>about_ui_tr</name>
     <message>
         <source>About Zelvaronix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Zelvaronix</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Zelvaronix</translation>
     </message>
     <message>
         <source>Version </source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Home page</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Telegram channel</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Canal Telegram</translation>
     </message>
     <message>
         <source>Mastodon</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mastodon</translation>
     </message>
     <message>
         <source>Developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Développeurs</translation>
     </message>
     <message>
         <source>Ilse Varnholt
 Tomasz Brzek
 Nadia Faraji</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ilse Varnholt
+Tomasz Brzek
+Nadia Faraji</translation>
     </message>
     <message>
         <source>Special thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements particuliers&#xa0;:</translation>
     </message>
     <message>
         <source>our contributors</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>nos contributeurs</translation>
     </message>
     <message>
         <source>Acknowledgments</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>Acknowledgments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements&#xa0;:</translation>
     </message>
     <message>
         <source>yt-dlp project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projet yt-dlp</translation>
     </message>
     <message>
         <source>FFmpeg project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projet FFmpeg</translation>
     </message>
     <message>
         <source>curl project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projet curl</translation>
     </message>
     <message>
         <source>Qt project</source>
         <comment>TRANSLATORS NOTE: YOU REALLY DON&apos;T NEED TO TRANSLATE THIS PART!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Projet Qt</translation>
     </message>
     <message>
         <source>Translators</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducteurs</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>addlink_ui_tr</name>
     <message>
         <source>Video Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien vidéo&#xa0;: </translation>
     </message>
     <message>
         <source>Audio Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien audio&#xa0;: </translation>
     </message>
     <message>
         <source>Add Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien de téléchargement</translation>
     </message>
     <message>
         <source>Download link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change file name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Add to category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la catégorie&#xa0;: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Detect System Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les paramètres proxy du système</translation>
     </message>
     <message>
         <source>IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP&#xa0;: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS</translation>
     </message>
     <message>
         <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant et mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe&#xa0;: </translation>
     </message>
     <message>
         <source>Download Folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Remember this path</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser ce chemin</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus d&apos;options</translation>
     </message>
     <message>
         <source>Referrer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Référent&#xa0;: </translation>
     </message>
     <message>
         <source>Header: </source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête&#xa0;: </translation>
     </message>
     <message>
         <source>User agent: </source>
-        <translation type="unfinished"></translation>
+        <translation>Agent utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Load cookies: </source>
-        <translation type="unfinished"></translation>
+        <translation>Charger les cookies&#xa0;: </translation>
     </message>
     <message>
         <source>Advanced Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Download Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger plus tard</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nom du fichier&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>after_download_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Zelvaronix</translation>
     </message>
     <message>
         <source>&lt;b&gt;Download Completed!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Téléchargement terminé&#xa0;!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nom du fichier&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>&lt;b&gt;Size&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Taille&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lien&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>&lt;b&gt;Save as&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Enregistrer sous&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>  Open File  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ouvrir le fichier  </translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>   OK   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
     <message>
         <source>Don&apos;t show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message.</translation>
     </message>
 </context>
 <context>
     <name>log_window_ui_tr</name>
     <message>
         <source>Zelvaronix Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de Zelvaronix</translation>
     </message>
     <message>
         <source>Initialization and information</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation et informations</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs et avertissements</translation>
     </message>
     <message>
         <source>Clear Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les messages du journal</translation>
     </message>
     <message>
         <source>Refresh Log Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les messages du journal</translation>
     </message>
     <message>
         <source>Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Copy Selected to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>mainwindow_src_ui_tr</name>
     <message>
         <source>Speed : Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse&#xa0;: maximale</translation>
     </message>
     <message>
         <source>Please stop the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This link has been added before!                    Are you sure you want to add it again?&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Ce lien a déjà été ajouté&#xa0;! Voulez-vous vraiment l&apos;ajouter à nouveau&#xa0;?&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué.</translation>
     </message>
     <message>
         <source>Download Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du téléchargement</translation>
     </message>
     <message>
         <source>Download Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement planifié</translation>
     </message>
     <message>
         <source>Please resume the following category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez reprendre la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Download is in progress by video finder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un téléchargement est en cours dans le chercheur de vidéos&#xa0;!</translation>
     </message>
     <message>
         <source>be patient!</source>
-        <translation type="unfinished"></translation>
+        <translation>veuillez patienter&#xa0;!</translation>
     </message>
     <message>
         <source>Please retry in a minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer dans une minute&#xa0;!</translation>
     </message>
     <message>
         <source>Select the text file that contains links</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier texte qui contient les liens</translation>
     </message>
     <message>
         <source>The media-extraction library (yt-dlp) is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque d&apos;extraction de médias (yt-dlp) n&apos;est pas installée&#xa0;!</translation>
     </message>
     <message>
         <source>ffmpeg is not installed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg n&apos;est pas installé&#xa0;!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Not enough free space in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant dans&#xa0;:</translation>
     </message>
     <message>
         <source>an error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>une erreur s&apos;est produite</translation>
     </message>
     <message>
         <source>muxing error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de multiplexage</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Zelvaronix</translation>
     </message>
     <message>
         <source>Download Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement arrêté</translation>
     </message>
     <message>
         <source>Error - </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur - </translation>
     </message>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
         <source>Zelvaronix is shutting down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix va éteindre</translation>
     </message>
     <message>
         <source>your system in 20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>votre système dans 20 secondes</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: </translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant&#xa0;!</translation>
     </message>
     <message>
         <source>There is not enough disk space available at the download folder! Please choose another one or clear some space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace disque dans le dossier de téléchargement&#xa0;! Choisissez-en un autre ou libérez de l&apos;espace.</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>Enter queue name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la file d&apos;attente&#xa0;:</translation>
     </message>
     <message>
         <source>queue</source>
-        <translation type="unfinished"></translation>
+        <translation>file d&apos;attente</translation>
     </message>
     <message>
         <source>already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will remove                     all download items in this queue&lt;br&gt;from &quot;All Downloads&quot; list!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Cette opération va retirer tous les téléchargements de cette file d&apos;attente&lt;br&gt;de la liste «&#xa0;Tous les téléchargements&#xa0;»&#xa0;!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry! You can&apos;t remove default queue!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Désolé&#xa0;! Impossible de supprimer la file d&apos;attente par défaut&#xa0;!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les options</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options</translation>
     </message>
     <message>
         <source>Some items didn&apos;t transferred successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains éléments n&apos;ont pas pu être transférés&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop download progress first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter le téléchargement en cours.</translation>
     </message>
     <message>
         <source>&lt;center&gt;Do you want to continue?&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;center&gt;Voulez-vous continuer&#xa0;?&lt;/center&gt;</translation>
     </message>
     <message>
         <source>don&apos;t show this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>ne plus afficher ce message</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This operation will delete                     downloaded files from your hard disk&lt;br&gt;PERMANENTLY!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Cette opération va supprimer DÉFINITIVEMENT&lt;br&gt;les fichiers téléchargés de votre disque dur&#xa0;!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Operation was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Operation was not successful! Please stop the following category first: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;! Veuillez d&apos;abord arrêter la catégorie suivante&#xa0;: </translation>
     </message>
     <message>
         <source>Stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord le téléchargement suivant&#xa0;: </translation>
     </message>
     <message>
         <source>Please stop the following download first: </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord arrêter le téléchargement suivant&#xa0;: </translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Operation was not successful! Following download must be completed first: </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération a échoué&#xa0;! Le téléchargement suivant doit d&apos;abord se terminer&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier vidéo&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source> downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation> téléchargé</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier audio&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du multiplexage&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Stop all downloads first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez d&apos;abord tous les téléchargements&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;Link&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Lien&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Downloaded&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Téléchargé&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Transfer rate&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Débit&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Estimated time left&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Temps restant estimé&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Fragments&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Fragments&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Connections&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Connexions&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Status&lt;/b&gt;: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État&lt;/b&gt;&#xa0;: </translation>
     </message>
     <message>
         <source>Queue Stopped!</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente arrêtée&#xa0;!</translation>
     </message>
     <message>
         <source>Queue completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Moving is</source>
-        <translation type="unfinished"></translation>
+        <translation>Le déplacement est</translation>
     </message>
     <message>
         <source>finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -615,1017 +617,1018 @@ Nadia Faraji</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier essai</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier essai</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Hide Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les options</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Download bottom of
  the list first</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger d&apos;abord
+ le bas de la liste</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le téléchargement</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Keep System Awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le système éveillé&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This option will prevent the system from going to sleep.            It is necessary if your power manager is suspending the system automatically. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cette option empêche le système de se mettre en veille. Elle est nécessaire si votre gestionnaire d&apos;énergie met le système en veille automatiquement. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des téléchargements</translation>
     </message>
     <message>
         <source>Send to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers</translation>
     </message>
     <message>
         <source>Start Mixing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le mixage</translation>
     </message>
     <message>
         <source>&lt;b&gt;Video File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier vidéo&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio File Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier audio&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du mixage&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Find Video Links...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher des liens vidéo…</translation>
     </message>
     <message>
         <source>Download video or audio from Youtube, Vimeo, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger la vidéo ou l&apos;audio de Youtube, Vimeo, etc.</translation>
     </message>
     <message>
         <source>Stop All Active Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter tous les téléchargements actifs</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Download Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du téléchargement</translation>
     </message>
     <message>
         <source>Show System Tray Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;icône dans la zone de notification</translation>
     </message>
     <message>
         <source>Show/Hide system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;icône de la zone de notification</translation>
     </message>
     <message>
         <source>Show Menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de menus</translation>
     </message>
     <message>
         <source>Show Side Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau latéral</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Add New Download Link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien de téléchargement…</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien de téléchargement</translation>
     </message>
     <message>
         <source>Import Links from Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des liens depuis un fichier texte…</translation>
     </message>
     <message>
         <source>Create a text file and put links in it, line by line!</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez un fichier texte et mettez-y les liens, un par ligne&#xa0;!</translation>
     </message>
     <message>
         <source>Import Links from Clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des liens depuis le presse-papiers…</translation>
     </message>
     <message>
         <source>Import Links From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des liens depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Resume Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre le téléchargement</translation>
     </message>
     <message>
         <source>Pause Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre le téléchargement</translation>
     </message>
     <message>
         <source>Stop Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le téléchargement</translation>
     </message>
     <message>
         <source>Stop/Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter/annuler le téléchargement</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier…</translation>
     </message>
     <message>
         <source>Open Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Open Default Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier de téléchargement par défaut</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Clear Download List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste des téléchargements</translation>
     </message>
     <message>
         <source>Clear all items in download list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les éléments de la liste des téléchargements</translation>
     </message>
     <message>
         <source>Remove Selected Downloads from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste les téléchargements sélectionnés</translation>
     </message>
     <message>
         <source>Delete Selected Download Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers téléchargés sélectionnés</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers sélectionnés vers un autre dossier…</translation>
     </message>
     <message>
         <source>Move Selected Download Files to Another Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers sélectionnés vers un autre dossier</translation>
     </message>
     <message>
         <source>Create New Queue...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une file d&apos;attente…</translation>
     </message>
     <message>
         <source>Create new download queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle file d&apos;attente de téléchargement</translation>
     </message>
     <message>
         <source>Remove Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la file d&apos;attente</translation>
     </message>
     <message>
         <source>Remove this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Start this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Start Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la file d&apos;attente</translation>
     </message>
     <message>
         <source>Stop this queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette file d&apos;attente</translation>
     </message>
     <message>
         <source>Stop Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la file d&apos;attente</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move currently selected items up by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter d&apos;une ligne les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move currently selected items down by one row</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre d&apos;une ligne les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Report an issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Show Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier journal</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Téléchargement</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>&amp;Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ile d&apos;attente</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>V&amp;ideo Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercheur de vidéos</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur de vidéos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre principale</translation>
     </message>
     <message>
         <source>Send selected downloads to</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les téléchargements sélectionnés vers</translation>
     </message>
     <message>
         <source>Add to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à</translation>
     </message>
     <message>
         <source>Minimize to system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
 </context>
 <context>
     <name>progress_src_ui_tr</name>
     <message>
         <source>Shutdown is not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;éteindre le système</translation>
     </message>
     <message>
         <source>sudo was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo est introuvable</translation>
     </message>
 </context>
 <context>
     <name>progress_ui_tr</name>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Zelvaronix</translation>
     </message>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le téléchargement</translation>
     </message>
     <message>
         <source>Link: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lien&#xa0;: </translation>
     </message>
     <message>
         <source>Status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État&#xa0;: </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé&#xa0;:</translation>
     </message>
     <message>
         <source>Transfer rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Débit&#xa0;: </translation>
     </message>
     <message>
         <source>Estimated time left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé&#xa0;:</translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;: </translation>
     </message>
     <message>
         <source>After download</source>
-        <translation type="unfinished"></translation>
+        <translation>Après le téléchargement</translation>
     </message>
     <message>
         <source>Shut Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de téléchargement</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
     <name>setting_src_ui_tr</name>
     <message>
         <source>FFMPEG must be installed to play the notification sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG doit être installé pour jouer le son de notification.</translation>
     </message>
     <message>
         <source>Select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;This shortcut has been used before!                    Use another one!&lt;/center&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Ce raccourci est déjà utilisé&#xa0;! Choisissez-en un autre&#xa0;!&lt;/center&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Restart Zelvaronix!</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez Zelvaronix&#xa0;!</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;center&gt;Restart Zelvaronix Please!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Some changes take effect after restarting Zelvaronix&lt;/center&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;center&gt;Veuillez redémarrer Zelvaronix&#xa0;!&lt;/center&gt;&lt;/b&gt;&lt;br&gt;&lt;center&gt;Certaines modifications prennent effet après le redémarrage de Zelvaronix&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
     <name>setting_ui_tr</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Minimize to System Tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <source>Remove Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les téléchargements</translation>
     </message>
     <message>
         <source>Delete Download Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les téléchargements</translation>
     </message>
     <message>
         <source>Move Selected Items Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Move Selected Items Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre les éléments sélectionnés</translation>
     </message>
     <message>
         <source>Add New Download Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien de téléchargement</translation>
     </message>
     <message>
         <source>Add New Video Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un lien vidéo</translation>
     </message>
     <message>
         <source>Import Links from Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des liens depuis un fichier texte</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Press new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur les nouvelles touches</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Volume : </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;: </translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de téléchargement</translation>
     </message>
     <message>
         <source>Number of tries: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;essais&#xa0;: </translation>
     </message>
     <message>
         <source>Set number of retries if download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de nouvelles tentatives si le téléchargement échoue.</translation>
     </message>
     <message>
         <source>Wait period between retries (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Attente entre les tentatives (secondes)&#xa0;: </translation>
     </message>
     <message>
         <source>Set the seconds to wait between retries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de secondes d&apos;attente entre les tentatives.</translation>
     </message>
     <message>
         <source>Timeout (seconds): </source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;expiration (secondes)&#xa0;: </translation>
     </message>
     <message>
         <source>Set timeout in seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;expiration en secondes. </translation>
     </message>
     <message>
         <source>Number of connections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;: </translation>
     </message>
     <message>
         <source>Using multiple connections can help speed up your download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plusieurs connexions peut accélérer votre téléchargement.</translation>
     </message>
     <message>
         <source>Chunk size(KiB): </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des blocs (Kio)&#xa0;: </translation>
     </message>
     <message>
         <source>The size of the pieces in which the HTTP client reads a download. Best left as it is, unless you know what it changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des morceaux dans lesquels le client HTTP lit un téléchargement. Mieux vaut la laisser telle quelle, sauf si vous savez ce qu&apos;elle change.</translation>
     </message>
     <message>
         <source>Wait period between each download in queue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente entre chaque téléchargement de la file&#xa0;:</translation>
     </message>
     <message>
         <source>Format HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>Format HH:MM</translation>
     </message>
     <message>
         <source>Don&apos;t use certificate to verify the peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas utiliser de certificat pour vérifier les pairs</translation>
     </message>
     <message>
         <source>This option avoids SSL/TLS handshake failure. But use it at your own risk!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette option évite les échecs de négociation SSL/TLS. Mais utilisez-la à vos risques et périls&#xa0;!</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer</translation>
     </message>
     <message>
         <source>Create subfolders for Music,Videos, ... in default download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des sous-dossiers Musique, Vidéos… dans le dossier de téléchargement par défaut</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Enable Notification Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les sons de notification</translation>
     </message>
     <message>
         <source>Notification type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Type de notification&#xa0;: </translation>
     </message>
     <message>
         <source>Native notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification native</translation>
     </message>
     <message>
         <source>QT notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification Qt</translation>
     </message>
     <message>
         <source>Style: </source>
-        <translation type="unfinished"></translation>
+        <translation>Style&#xa0;: </translation>
     </message>
     <message>
         <source>Language: </source>
-        <translation type="unfinished"></translation>
+        <translation>Langue&#xa0;: </translation>
     </message>
     <message>
         <source>Color scheme: </source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de couleurs&#xa0;: </translation>
     </message>
     <message>
         <source>Icons: </source>
-        <translation type="unfinished"></translation>
+        <translation>Icônes&#xa0;: </translation>
     </message>
     <message>
         <source>Toolbar icons size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des icônes de la barre d&apos;outils&#xa0;: </translation>
     </message>
     <message>
         <source>Font: </source>
-        <translation type="unfinished"></translation>
+        <translation>Police&#xa0;: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille&#xa0;: </translation>
     </message>
     <message>
         <source>If browser is opened, start Zelvaronix in system tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le navigateur est ouvert, lancer Zelvaronix dans la zone de notification</translation>
     </message>
     <message>
         <source>Hide main window if close button clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fenêtre principale lors d&apos;un clic sur le bouton de fermeture.</translation>
     </message>
     <message>
         <source>This feature may not work in your operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction peut ne pas marcher sur votre système d&apos;exploitation.</translation>
     </message>
     <message>
         <source>Enable system tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;icône de la zone de notification</translation>
     </message>
     <message>
         <source>Show download complete dialog when download is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher une boîte de dialogue à la fin du téléchargement</translation>
     </message>
     <message>
         <source>Show menubar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de menus</translation>
     </message>
     <message>
         <source>Show side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau latéral</translation>
     </message>
     <message>
         <source>Show download progress window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre de progression du téléchargement</translation>
     </message>
     <message>
         <source>Run Zelvaronix at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Zelvaronix au démarrage</translation>
     </message>
     <message>
         <source>Keep system awake!</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le système éveillé&#xa0;!</translation>
     </message>
     <message>
         <source>This option keeps the system from going to sleep while Zelvaronix downloads. It is needed when your power manager suspends the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette option empêche le système de se mettre en veille pendant que Zelvaronix télécharge. Elle est nécessaire si votre gestionnaire d&apos;énergie met le système en veille.</translation>
     </message>
     <message>
         <source>Check system clipboard for copied links</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller les liens copiés dans le presse-papiers</translation>
     </message>
     <message>
         <source>Zelvaronix checks the clipboard for copied links and offers to download them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelvaronix surveille les liens copiés dans le presse-papiers et propose de les télécharger.</translation>
     </message>
     <message>
         <source>Download requests from the browser will be executed immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les demandes de téléchargement du navigateur seront exécutées immédiatement.</translation>
     </message>
     <message>
         <source>A download request from the browser extension starts at once, without the Add Link window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une demande de téléchargement de l&apos;extension du navigateur démarre aussitôt, sans la fenêtre d&apos;ajout de lien.</translation>
     </message>
     <message>
         <source>Columns Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisation des colonnes</translation>
     </message>
     <message>
         <source>Show these columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ces colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions</translation>
     </message>
     <message>
         <source>Transfer Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Estimated Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé</translation>
     </message>
     <message>
         <source>First Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du premier essai</translation>
     </message>
     <message>
         <source>Last Try Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date du dernier essai</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Video Finder Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du chercheur de vidéos</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:&lt;br/&gt;&lt;small&gt;(If browser sends multiple video links at a time)&lt;/small&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de liens à capturer&#xa0;:&lt;br/&gt;&lt;small&gt;(si le navigateur envoie plusieurs liens vidéo à la fois)&lt;/small&gt;</translation>
     </message>
     <message>
         <source>Maximum number of links to capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de liens à capturer&#xa0;:</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
 </context>
 <context>
     <name>text_ui_tr</name>
     <message>
         <source>The text file is larger than %1 MiB; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier texte dépasse %1 Mio&#xa0;; aucun lien n&apos;en a été repris.</translation>
     </message>
     <message>
         <source>The text file holds more than %1 links; no links were taken from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier texte contient plus de %1 liens&#xa0;; aucun lien n&apos;en a été repris.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Zelvaronix Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de téléchargements Zelvaronix</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Select all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner toutes les lignes</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Add to queue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la file d&apos;attente&#xa0;: </translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy&#xa0;: </translation>
     </message>
     <message>
         <source>Download username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant et mot de passe du téléchargement</translation>
     </message>
     <message>
         <source>Download username: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Download password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe&#xa0;: </translation>
     </message>
     <message>
         <source>Download folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de téléchargement&#xa0;: </translation>
     </message>
     <message>
         <source>Change Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le dossier de téléchargement</translation>
     </message>
     <message>
         <source>Number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>Download Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de téléchargement</translation>
     </message>
 </context>
 <context>
     <name>video_finder_progress_ui_tr</name>
     <message>
         <source>&lt;b&gt;Video file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier vidéo&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Video file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État du fichier vidéo&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Audio file status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du fichier audio&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Audio file status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État du fichier audio&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;Mixing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du mixage&#xa0;: &lt;/b&gt;</translation>
     </message>
     <message>
         <source>Mixing status: </source>
-        <translation type="unfinished"></translation>
+        <translation>État du mixage&#xa0;: </translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>&lt;b&gt;Muxing status: &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;État du multiplexage&#xa0;: &lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>ytaddlink_src_ui_tr</name>
     <message>
         <source>No video</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vidéo</translation>
     </message>
     <message>
         <source>No audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;audio</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure qualité</translation>
     </message>
     <message>
         <source>Video Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercheur de vidéos</translation>
     </message>
     <message>
         <source>Fetch Media List</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir la liste des médias</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Select a format</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un format</translation>
     </message>
     <message>
         <source>Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées</translation>
     </message>
     <message>
         <source>Video format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format vidéo&#xa0;:</translation>
     </message>
     <message>
         <source>Audio format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio&#xa0;:</translation>
     </message>
     <message>
         <source>Fetching Media Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des infos du média…</translation>
     </message>
     <message>
         <source>Duration </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée </translation>
     </message>
 </context>
 </TS>
