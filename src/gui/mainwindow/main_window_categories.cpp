@@ -52,7 +52,7 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
             continue;
         auto *send = new QAction(themeIcon(icons, u"add_queue"_s), name, sendMenu);
         send->setObjectName(u"sendToCategoryAction"_s);
-        send->setStatusTip(mainwindow_ui_tr::tr("Add to") + name);
+        send->setStatusTip(mainwindow_ui_tr::tr("Add to") + u' ' + name);
         connect(send, &QAction::triggered, this, [this, name] { addToQueue(name); });
         sendMenu->addAction(send);
     }
