@@ -203,17 +203,7 @@ TEST_F(ListTest, DeletingAStoppedMediaJobRemovesOnlyTheFilesItsClaimsName)
     const QString video = u"2840000000000001"_s, audio = u"2840000000000002"_s;
     plan({{video, u"clip_video.mp4"_s, u"stopped"_s, u"***"_s, u"Single Downloads"_s},
           {audio, u"clip_audio.m4a"_s, u"stopped"_s, u"***"_s, u"Single Downloads"_s}});
-    {
-        ZelvaronixDB db;
-        db.insertInVideoFinderTable({Record{{u"video_gid"_s, video},
-                                            {u"audio_gid"_s, audio},
-                                            {u"video_completed"_s, u"no"_s},
-                                            {u"audio_completed"_s, u"no"_s},
-                                            {u"muxing_status"_s, u"no"_s},
-                                            {u"checking"_s, u"no"_s},
-                                            {u"download_path"_s, folder_}}});
-        db.closeConnections();
-    }
+    addMediaJob(video, audio, folder_);
     const QString ours = folder_ + u"/clip_video_1.mp4"_s;
     const QStringList made = {
         writeFile(ours + u".zdm"_s, video.toUtf8() + '\n'), writeFile(ours + u".part"_s, "our half video"),

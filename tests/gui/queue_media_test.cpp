@@ -46,18 +46,7 @@ protected:
         ASSERT_TRUE(site_) << setup_error_.toStdString();
     }
 
-    // The request of a job's part, as the media list dialog hands it over.
-    Record partRequest(const QString &link, const QString &out) const
-    {
-        Record record;
-        for (const QString &key : addLinkFields())
-            record.insert(key, std::nullopt);
-        record[u"link"_s] = link;
-        record[u"out"_s] = out;
-        record[u"download_path"_s] = folder_;
-        record[u"limit_value"_s] = u"10"_s;
-        return record;
-    }
+    Record partRequest(const QString &link, const QString &out) const { return mediaPartRequest(link, out, folder_); }
 
     struct Job {
         QString video_gid;
