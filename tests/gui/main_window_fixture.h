@@ -87,6 +87,22 @@ inline void addMediaJob(const QString &video_gid, const QString &audio_gid, cons
     db.closeConnections();
 }
 
+// The gids of a video-and-audio job.
+struct MediaJobGids {
+    QString video_gid;
+    QString audio_gid;
+};
+
+// Adds a job of two parts to `category` through the window, for later: two
+// stopped rows, no thread.
+inline MediaJobGids addMediaJobForLater(gui::MainWindow &window, const RecordList &parts, const QString &category)
+{
+    const qsizetype before = window.all_video_finder_video_gid_list.size();
+    window.videoFinderCallBack(parts, true, category);
+    EXPECT_EQ(window.all_video_finder_video_gid_list.size(), before + 1);
+    return {window.all_video_finder_video_gid_list.value(before), window.all_video_finder_audio_gid_list.value(before)};
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -135,12 +135,11 @@ TEST_F(MainWindowMediaTest, AJobResumedByHandEndsThroughTheWindowsJoining)
     auto window = makeWindow();
     QSignalSpy notes(window->findChild<gui::Bubble *>(), &gui::Bubble::TRAY_MESSAGE_SIGNAL);
     const QString folder = makeScratchDir(u"resumed"_s);
-    window->videoFinderCallBack({mediaPartRequest(u"http://127.0.0.1:9/v.m3u8"_s, u"r_video.mp4"_s, folder),
-                                 mediaPartRequest(u"http://127.0.0.1:9/a.m3u8"_s, u"r_audio.m4a"_s, folder)},
-                                true, QString::fromLatin1(kSingleDownloads));
-    ASSERT_EQ(window->all_video_finder_video_gid_list.size(), 1);
-    const QString video_gid = window->all_video_finder_video_gid_list[0];
-    const QString audio_gid = window->all_video_finder_audio_gid_list[0];
+    const auto [video_gid, audio_gid] = addMediaJobForLater(
+        *window,
+        {mediaPartRequest(u"http://127.0.0.1:9/v.m3u8"_s, u"r_video.mp4"_s, folder),
+         mediaPartRequest(u"http://127.0.0.1:9/a.m3u8"_s, u"r_audio.m4a"_s, folder)},
+        QString::fromLatin1(kSingleDownloads));
     // Both parts are in, but are no media: the joining fails.
     ZelvaronixDB &db = window->database();
     db.updateAddLinkTable(

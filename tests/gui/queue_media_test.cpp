@@ -48,19 +48,6 @@ protected:
 
     Record partRequest(const QString &link, const QString &out) const { return mediaPartRequest(link, out, folder_); }
 
-    struct Job {
-        QString video_gid;
-        QString audio_gid;
-    };
-    // Adds a job to `category` through the window, for later.
-    static Job addJob(gui::MainWindow &window, const RecordList &parts, const QString &category)
-    {
-        const qsizetype before = window.all_video_finder_video_gid_list.size();
-        window.videoFinderCallBack(parts, true, category);
-        EXPECT_EQ(window.all_video_finder_video_gid_list.size(), before + 1);
-        return {window.all_video_finder_video_gid_list.value(before), window.all_video_finder_audio_gid_list.value(before)};
-    }
-
     static inline std::unique_ptr<MediaSite> site_;
     static inline QString setup_error_;
     static inline QByteArray soundless_;  // an MP4 with a picture and no sound
@@ -82,11 +69,11 @@ TEST_F(QueueMediaTest, AQueueGoesOnToItsNextRowOnceAJobHasJoinedItsPartsOrFailed
     auto window = openWindow();
     show(*window, u"Night"_s);
     // Each new job comes on top.
-    const Job joined = addJob(*window,
+    const MediaJobGids joined = addMediaJobForLater(*window,
                               {partRequest(site_->url(u"/hls/v.m3u8"_s), u"a_video.mp4"_s),
                                partRequest(site_->url(u"/hls/a.m3u8"_s), u"a_audio.m4a"_s)},
                               u"Night"_s);
-    const Job failing = addJob(*window,
+    const MediaJobGids failing = addMediaJobForLater(*window,
                                {partRequest(site_->url(u"/hls/v.m3u8"_s), u"b_video.mp4"_s),
                                 partRequest(server_.url(u"/b_audio.mp4"_s), u"b_audio.m4a"_s)},
                                u"Night"_s);
