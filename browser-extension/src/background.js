@@ -325,9 +325,11 @@ ext.storage.onChanged.addListener((changes, area) => {
 // ---- Downloads the browser starts --------------------------------------------
 
 // Handed over only when switched on in the popup, which also asks for the
-// "downloads" permission then. The browser's download is paused while the
-// program is asked, cancelled once the program said that it took the link,
-// and resumed otherwise.
+// "downloads" permission then. The browser's download goes on while the
+// program is asked and is cancelled only once the program said that it took
+// the link. It is not paused meanwhile: a download paused before its first
+// bytes cannot be resumed in every browser, and would be lost when the
+// program does not take it.
 async function onDownloadCreated(item) {
   const settings = await currentSettings();
   if (!settings.enabled || !settings.handDownloads) return;
@@ -337,24 +339,18 @@ async function onDownloadCreated(item) {
   if (!isHandable(url)) return;
   const size = item.totalBytes > 0 ? item.totalBytes : item.fileSize;
   if (!meetsMinimumSize(size, settings.minimumSizeMB)) return;
-  try {
-    await ext.downloads.pause(item.id);
-  } catch (e) {
-    // Finished already, or not pausable: the browser keeps it.
-    return;
-  }
   // The cookies come from the download's own store.
   const result = await handLinks([{ url, filename: item.filename }], {
     page: item.referrer,
     incognito: Boolean(item.incognito),
     storeId: item.cookieStoreId,
   });
-  if (result.ok) {
-    await ext.downloads.cancel(item.id).catch(() => {});
-    await ext.downloads.erase({ id: item.id }).catch(() => {});
-  } else {
-    await ext.downloads.resume(item.id).catch(() => {});
-  }
+  if (!result.ok) return;
+  // The program has it: the browser's copy goes, unless it is whole already.
+  const [now] = await ext.downloads.search({ id: item.id }).catch(() => []);
+  if (now && now.state === 'complete') return;
+  await ext.downloads.cancel(item.id).catch(() => {});
+  await ext.downloads.erase({ id: item.id }).catch(() => {});
 }
 
 function watchDownloads() {

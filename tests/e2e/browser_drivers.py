@@ -54,10 +54,16 @@ EXTENSION_SCRIPT = """(async () => {
 
 class Chromium:
     """Debian's chromium with the extension loaded unpacked; DevTools protocol
-    into the extension's service worker and into the page."""
+    into the extension's service worker and into the page. Its own downloads
+    go to `download_folder` without a question."""
 
     name = "chromium"
     user_agent_mark = "Chrome/"
+    # An extension loaded from the command line is left without its service
+    # worker once it is allowed in incognito windows (Chromium reloads it for
+    # that), so its private-window cases pass the handler a tab marked
+    # private instead of opening a real incognito window.
+    opens_private_windows = False
 
     def __init__(self, home, extension):
         self.home = home
@@ -72,13 +78,45 @@ class Chromium:
     def profile(self):
         return os.path.join(self.home.path, ".config/chromium")
 
+    @property
+    def download_folder(self):
+        return os.path.join(self.home.path, "browser-downloads")
+
+    def _prepare_profile(self):
+        # The user has allowed the optional "downloads" permission (the popup
+        # asks for it; an unpacked extension cannot be granted it from here),
+        # saves downloads without being asked and lets a page start several.
+        manifest_path = os.path.join(self.extension, "manifest.json")
+        with open(manifest_path, encoding="utf-8") as f:
+            manifest = json.load(f)
+        manifest["optional_permissions"].remove("downloads")
+        manifest["permissions"].append("downloads")
+        with open(manifest_path, "w", encoding="utf-8") as f:
+            json.dump(manifest, f)
+        os.makedirs(os.path.join(self.profile, "Default"), exist_ok=True)
+        os.makedirs(self.download_folder, exist_ok=True)
+        preferences = {
+            "download": {"default_directory": self.download_folder, "prompt_for_download": False,
+                         "directory_upgrade": True},
+            "profile": {"default_content_setting_values": {"automatic_downloads": 1}},
+        }
+        with open(os.path.join(self.profile, "Default", "Preferences"), "w", encoding="utf-8") as f:
+            json.dump(preferences, f)
+        self.home.hand_over()
+
     def host_manifest(self):
         return os.path.join(self.profile, "NativeMessagingHosts", HOST_FILE)
 
     def allowed(self, manifest):
         return manifest.get("allowed_origins") == ["chrome-extension://%s/" % self.extension_id]
 
+    @staticmethod
+    def other_extension_allowed():
+        """The part of a host manifest that allows another extension only."""
+        return {"allowed_origins": ["chrome-extension://%s/" % ("a" * 32)]}
+
     def start(self, page_url):
+        self._prepare_profile()
         flags = [
             "--user-data-dir=" + self.profile,
             "--load-extension=" + self.extension,
@@ -221,6 +259,7 @@ class Firefox:
 
     name = "firefox"
     user_agent_mark = "Firefox/"
+    opens_private_windows = True
     addon_id = "com.zelvaronix.zdmchromewrapper@zelvaronix.org"
     addon_uuid = "5a1d0c3e-7e0f-4f43-9a77-0d7f6b1c2e11"
 
@@ -234,15 +273,30 @@ class Firefox:
     def profile(self):
         return os.path.join(self.home.path, "firefox-profile")
 
+    @property
+    def download_folder(self):
+        return os.path.join(self.home.path, "browser-downloads")
+
     def host_manifest(self):
         return os.path.join(self.home.path, ".mozilla/native-messaging-hosts", HOST_FILE)
 
     def allowed(self, manifest):
         return self.addon_id in manifest.get("allowed_extensions", [])
 
+    @staticmethod
+    def other_extension_allowed():
+        """The part of a host manifest that allows another extension only."""
+        return {"allowed_extensions": ["someone-else@zelvaronix.invalid"]}
+
     def start(self, page_url):
         os.makedirs(self.profile)
+        os.makedirs(self.download_folder, exist_ok=True)
         prefs = {
+            # Downloads are saved into the download folder without a question.
+            "browser.download.dir": self.download_folder,
+            "browser.download.folderList": 2,
+            "browser.download.useDownloadDir": True,
+            "browser.download.always_ask_before_handling_new_types": False,
             # A fixed internal address for the extension's pages.
             "extensions.webextensions.uuids": json.dumps({self.addon_id: self.addon_uuid}),
             "browser.shell.checkDefaultBrowser": False,
@@ -277,7 +331,8 @@ class Firefox:
         contexts = self._call("browsingContext.getTree", {})["contexts"]
         self.page_context = contexts[0]["context"]
         self._call("browsingContext.navigate", {"context": self.page_context, "url": page_url, "wait": "complete"})
-        window = self._call("browsingContext.getTree", {"moz:scope": "chrome"})["contexts"][0]["context"]
+        self.chrome_context = window = self._call("browsingContext.getTree",
+                                                  {"moz:scope": "chrome"})["contexts"][0]["context"]
         # Firefox leaves the host permissions of a Manifest V3 extension to
         # the user; this is the user allowing them in the add-on's settings.
         self._evaluate(window, """(async () => {
@@ -287,17 +342,24 @@ class Firefox:
           const extension = ExtensionParent.GlobalManager.getExtension(%s);
           await ExtensionPermissions.add(extension.id,
             {permissions: [], origins: extension.manifest.host_permissions}, extension);
+          // And the optional "downloads" permission, as the popup asks for it.
+          await ExtensionPermissions.add(extension.id, {permissions: ["downloads"], origins: []}, extension);
           return true;
         })()""" % json.dumps(self.addon_id))
-        # An extension page, opened from the browser's own window: remote
-        # navigation to extension pages is refused.
-        self._evaluate(window, "gBrowser.addTab(%s, {triggeringPrincipal: "
-                               "Services.scriptSecurityManager.getSystemPrincipal()}) && true"
+        self._open_extension_page()
+
+    def _open_extension_page(self):
+        """An extension page, opened from the browser's own window (remote
+        navigation to extension pages is refused), once the background runs."""
+        self._evaluate(self.chrome_context, "gBrowser.addTab(%s, {triggeringPrincipal: "
+                                            "Services.scriptSecurityManager.getSystemPrincipal()}) && true"
                        % json.dumps("moz-extension://%s/popup.html" % self.addon_uuid))
+
+        old = self.extension_context  # the page of the extension before a reload
 
         def extension_page():
             for context in self._call("browsingContext.getTree", {})["contexts"]:
-                if context["url"].startswith("moz-extension://"):
+                if context["url"].startswith("moz-extension://") and context["context"] != old:
                     return context["context"]
             return None
 
@@ -315,6 +377,24 @@ class Firefox:
 
         if not wait_until(background_ready, 15, 0.2):
             raise AssertionError("the extension's background did not start:\n" + self.home.log("firefox.log"))
+
+    def allow_in_private_windows(self):
+        """The user allows the extension in private windows, in its add-on
+        settings; Firefox then reloads it."""
+        reloaded = self._evaluate(self.chrome_context, """(async () => {
+          const {ExtensionParent} = ChromeUtils.importESModule("resource://gre/modules/ExtensionParent.sys.mjs");
+          const {ExtensionPermissions} = ChromeUtils.importESModule(
+            "resource://gre/modules/ExtensionPermissions.sys.mjs");
+          const {AddonManager} = ChromeUtils.importESModule("resource://gre/modules/AddonManager.sys.mjs");
+          const extension = ExtensionParent.GlobalManager.getExtension(%s);
+          if (extension.privateBrowsingAllowed) return false;
+          await ExtensionPermissions.add(extension.id,
+            {permissions: ["internal:privateBrowsingAllowed"], origins: []}, extension);
+          await (await AddonManager.getAddonByID(extension.id)).reload();
+          return true;
+        })()""" % json.dumps(self.addon_id))
+        if reloaded:
+            self._open_extension_page()
 
     def _call(self, method, params):
         reply = self.bidi.call(method, params)

@@ -18,6 +18,7 @@ Exit code 77 (a skip for CTest) when the browser, Xvfb or python3-websocket
 is missing outside CI.
 """
 
+import contextlib
 import fcntl
 import http.server
 import json
@@ -80,14 +81,45 @@ PAGE = b"""<!DOCTYPE html>
 """
 
 
+# A file the browser saves (an attachment), sent slowly enough that the
+# extension meets its download while it runs.
+SAVED_SIZE = 384 * 1024
+
+
+def saved_content(name):
+    seed = name.encode()
+    return (seed * (SAVED_SIZE // len(seed) + 1))[:SAVED_SIZE]
+
+
 class SiteHandler(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        page = PAGE.replace(b"CROSS", self.server.cross_url("").encode())
-        body = page if self.path == "/page.html" else b"data"
+    protocol_version = "HTTP/1.1"
+
+    def send_saved(self, name):
+        body = saved_content(name)
         self.send_response(200)
-        self.send_header("Content-Type", "text/html; charset=utf-8" if self.path == "/page.html" else "text/plain")
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Disposition", 'attachment; filename="%s"' % name)
         self.send_header("Content-Length", str(len(body)))
-        if self.path == "/page.html":
+        self.end_headers()
+        try:
+            for offset in range(0, len(body), 16 * 1024):
+                self.wfile.write(body[offset:offset + 16 * 1024])
+                self.wfile.flush()
+                time.sleep(0.05)
+        except OSError:
+            pass  # the browser let go of it
+
+    def do_GET(self):
+        if self.path.startswith("/saved/"):
+            self.send_saved(self.path[len("/saved/"):])
+            return
+        page = PAGE.replace(b"CROSS", self.server.cross_url("").encode())
+        is_page = self.path.split("?")[0] == "/page.html"
+        body = page if is_page else b"data"
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8" if is_page else "text/plain")
+        self.send_header("Content-Length", str(len(body)))
+        if is_page:
             self.send_header("Set-Cookie", self.server.cookie + "; Path=/")
         self.end_headers()
         self.wfile.write(body)
@@ -250,6 +282,46 @@ class ExtensionTest:
         self.assertEqual(rows[0][:2], (link, self.site.url("/")))
 
     def test_private_window_hands_over_nothing_by_default(self):
+        if not self.browser.opens_private_windows:
+            self.private_tab_hands_over_nothing_by_default()
+            return
+        # The browser lets the extension into private windows; its own
+        # setting still says no.
+        self.browser.allow_in_private_windows()
+        private_page = self.site.url("/page.html?private")
+        link = self.site.url("/files/private.bin")
+        # A cookie of the normal windows' store that the private window never saw.
+        self.browser.in_extension("await api.cookies.set({url: %s, name: 'normalonly', value: 'n1'}); return true;"
+                                  % json.dumps(self.site.url("/")))
+        find_tab = ("return (await api.tabs.query({})).find((t) => t.url === %s && t.incognito"
+                    " && t.status === 'complete') || null;" % json.dumps(private_page))
+        window = None
+        try:
+            window = self.browser.in_extension(
+                "return (await api.windows.create({incognito: true, url: %s})).id;" % json.dumps(private_page))
+            self.assertTrue(wait_until(lambda: self.browser.in_extension(find_tab), 20), "no private window")
+            click = ("const tab = (async () => { %s })(); return handler({menuItemId: 'zelvaronix-link', frameId: 0,"
+                     " pageUrl: %s, linkUrl: %s}, await tab);" % (find_tab, json.dumps(private_page), json.dumps(link)))
+            before = len(self.rows())
+            result = self.browser.in_extension(click)
+            self.assertFalse(result["ok"])
+            self.assertIn("private windows", result["error"])
+            time.sleep(1)
+            self.assertEqual(len(self.rows()), before)
+
+            # Allowed in the popup: the link goes, with the private window's own cookies.
+            self.set_settings({"privateWindows": True})
+            self.assertEqual(self.browser.in_extension(click), {"ok": True, "links": 1})
+            rows = self.new_rows(before, 1)
+            self.assertEqual(rows[0][0], link)
+            self.assertEqual(rows[0][3], "Cookie: " + self.site.cookie)
+        finally:
+            self.set_settings({"privateWindows": False})
+            self.browser.in_extension("await api.cookies.remove({url: %s, name: 'normalonly'});%s return true;"
+                                      % (json.dumps(self.site.url("/")),
+                                         " await api.windows.remove(%d);" % window if window else ""))
+
+    def private_tab_hands_over_nothing_by_default(self):
         before = len(self.rows())
         result = self.browser.in_extension(
             "const tab = (await api.tabs.query({})).find((t) => t.url === %s);"
@@ -262,23 +334,109 @@ class ExtensionTest:
         self.assertEqual(len(self.rows()), before)
 
     def test_links_the_program_does_not_take_are_reported(self):
-        path = os.path.join(self.home.scratch, "plugins.db")
-        self.assertTrue(wait_until(lambda: os.path.exists(path), 10))
         before = len(self.rows())
-        # A folder where the hand-off table was: the program cannot store the
-        # link (the running instance keeps the file it has open).
-        os.rename(path, path + ".aside")
-        os.mkdir(path)
-        try:
+        with self.hand_off_table_unusable():
             result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/refused.bin")})
-            problem = self.browser.in_extension("return (await api.storage.local.get('lastProblem')).lastProblem;")
-        finally:
-            os.rmdir(path)
-            os.rename(path + ".aside", path)
+            problem = self.problem()
         self.assertFalse(result["ok"])
         self.assertIn("took none of the links", result["error"])
         self.assertEqual(problem, result["error"])
         self.assertEqual(len(self.rows()), before)
+
+    def set_settings(self, settings):
+        self.browser.in_extension("await api.storage.local.set(%s); return true;" % json.dumps(settings))
+
+    def problem(self):
+        return self.browser.in_extension("return (await api.storage.local.get('lastProblem')).lastProblem || '';")
+
+    def save_in_browser(self, name):
+        """Lets the page start a download of its own, as a click on a link would."""
+        self.browser.in_page(
+            "(() => { const a = document.createElement('a'); a.href = %s; document.body.appendChild(a);"
+            " a.click(); a.remove(); return true; })()" % json.dumps("/saved/" + name))
+
+    def saved(self, name):
+        """The whole file in the browser's download folder, or None."""
+        try:
+            with open(os.path.join(self.browser.download_folder, name), "rb") as f:
+                content = f.read()
+        except OSError:
+            return None
+        return content if len(content) == SAVED_SIZE else None
+
+    @contextlib.contextmanager
+    def hand_off_table_unusable(self):
+        # A folder where the hand-off table was: the program answers that it
+        # took none (the running instance keeps the file it has open).
+        path = os.path.join(self.home.scratch, "plugins.db")
+        self.assertTrue(wait_until(lambda: os.path.exists(path), 10))
+        os.rename(path, path + ".aside")
+        os.mkdir(path)
+        try:
+            yield
+        finally:
+            os.rmdir(path)
+            os.rename(path + ".aside", path)
+
+    @contextlib.contextmanager
+    def program_not_registered(self):
+        os.rename(self.manifest, self.manifest + ".aside")
+        try:
+            yield
+        finally:
+            os.rename(self.manifest + ".aside", self.manifest)
+
+    @contextlib.contextmanager
+    def program_refuses_the_extension(self):
+        # The registration allows another extension only.
+        os.rename(self.manifest, self.manifest + ".aside")
+        with open(self.manifest + ".aside", encoding="utf-8") as f:
+            host = json.load(f)
+        host.pop("allowed_origins", None)
+        host.pop("allowed_extensions", None)
+        host.update(self.browser.other_extension_allowed())
+        with open(self.manifest, "w", encoding="utf-8") as f:
+            json.dump(host, f)
+        self.home.hand_over()
+        try:
+            yield
+        finally:
+            os.replace(self.manifest + ".aside", self.manifest)
+
+    def test_a_download_the_program_does_not_take_goes_on_in_the_browser(self):
+        cases = (
+            ("took-none", self.hand_off_table_unusable, "took none of the links"),
+            ("not-registered", self.program_not_registered, "not installed, or not registered"),
+            ("refused", self.program_refuses_the_extension, "Zelvaronix Download Manager"),
+        )
+        self.set_settings({"handDownloads": True, "minimumSizeMB": 0})
+        try:
+            for case, condition, problem in cases:
+                with self.subTest(case):
+                    name = "kept-%s.bin" % case
+                    self.set_settings({"lastProblem": ""})
+                    before = len(self.rows())
+                    with condition():
+                        self.save_in_browser(name)
+                        reported = wait_until(self.problem, 30)
+                    self.assertIn(problem, reported)
+                    self.assertEqual(self.browser.in_extension("return api.action.getBadgeText({});"), "!")
+                    # The browser's own download goes on to its end.
+                    self.assertEqual(wait_until(lambda: self.saved(name), 30), saved_content(name))
+                    self.assertEqual(len(self.rows()), before)
+            # Taken: the program has the link, the browser's download is let go.
+            before = len(self.rows())
+            self.save_in_browser("taken.bin")
+            rows = self.new_rows(before, 1)
+            self.assertEqual(rows[0][0], self.site.url("/saved/taken.bin"))
+            # Once the program has answered: no notice, and no download of the browser's.
+            self.assertTrue(wait_until(
+                lambda: self.browser.in_extension("return api.action.getBadgeText({});") == "", 15))
+            self.assertTrue(wait_until(lambda: self.browser.in_extension(
+                "return (await api.downloads.search({})).every((d) => !d.url.endsWith('/taken.bin'));"), 15))
+            self.assertIsNone(self.saved("taken.bin"))
+        finally:
+            self.set_settings({"handDownloads": False, "lastProblem": ""})
 
     def test_media_entry_hands_the_page(self):
         before = len(self.rows())
@@ -299,15 +457,11 @@ class ExtensionTest:
 
     def test_missing_program_manifest_is_reported(self):
         before = len(self.rows())
-        aside = self.manifest + ".aside"
-        os.rename(self.manifest, aside)
-        try:
+        with self.program_not_registered():
             result = self.click({"menuItemId": "zelvaronix-link", "linkUrl": self.site.url("/files/single.bin")})
             notice = self.browser.in_extension(
                 "return {badge: await api.action.getBadgeText({}), title: await api.action.getTitle({}),"
                 " problem: (await api.storage.local.get('lastProblem')).lastProblem};")
-        finally:
-            os.rename(aside, self.manifest)
         self.assertFalse(result["ok"])
         self.assertIn("not installed, or not registered", result["error"])
         self.assertEqual(notice, {"badge": "!", "title": result["error"], "problem": result["error"]})

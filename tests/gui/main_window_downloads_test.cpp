@@ -411,17 +411,7 @@ TEST_F(MainWindowDownloadsTest, OneSelectedPartOfAVideoJobShowsTheJobPanelWithBo
     addDownloads({{video, u"talk.mp4"_s, u"complete"_s, u"80 MiB"_s, u"80 MiB"_s, u"100%"_s},
                   {audio, u"talk.m4a"_s, u"stopped"_s, u"9 MiB"_s, u"3 MiB"_s, u"33%"_s},
                   {u"3000000000000003"_s, u"other.zip"_s, u"stopped"_s, u"1 MiB"_s, u"0 B"_s, u"0%"_s}});
-    {
-        ZelvaronixDB db;
-        db.insertInVideoFinderTable({Record{{u"video_gid"_s, video},
-                                            {u"audio_gid"_s, audio},
-                                            {u"video_completed"_s, u"yes"_s},
-                                            {u"audio_completed"_s, u"no"_s},
-                                            {u"muxing_status"_s, u"no"_s},
-                                            {u"checking"_s, u"no"_s},
-                                            {u"download_path"_s, folder_}}});
-        db.closeConnections();
-    }
+    addMediaJob(video, audio, folder_, true);
     auto window = openWindow();
     for (const QString &selected : {audio, video}) {
         SCOPED_TRACE(selected.toStdString());

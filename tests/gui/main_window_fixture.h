@@ -57,6 +57,52 @@ inline Record downloadRecord(const SampleDownload &sample)
                   {QStringLiteral("category"), sample.category}};
 }
 
+// The request record of one part of a video-and-audio job, as the media
+// list dialog hands it over.
+inline Record mediaPartRequest(const QString &link, const QString &out, const QString &folder)
+{
+    Record record;
+    for (const QString &key : addLinkFields())
+        record.insert(key, std::nullopt);
+    record[QStringLiteral("link")] = link;
+    record[QStringLiteral("out")] = out;
+    record[QStringLiteral("download_path")] = folder;
+    record[QStringLiteral("limit_value")] = QStringLiteral("10");
+    return record;
+}
+
+// Writes the job record of a video-and-audio job whose two rows are in the
+// database, before a window opens it; no thread of it waits.
+inline void addMediaJob(const QString &video_gid, const QString &audio_gid, const QString &folder,
+                        bool video_completed = false)
+{
+    ZelvaronixDB db;
+    db.insertInVideoFinderTable({Record{{QStringLiteral("video_gid"), video_gid},
+                                        {QStringLiteral("audio_gid"), audio_gid},
+                                        {QStringLiteral("video_completed"), yesNo(video_completed)},
+                                        {QStringLiteral("audio_completed"), QStringLiteral("no")},
+                                        {QStringLiteral("muxing_status"), QStringLiteral("no")},
+                                        {QStringLiteral("checking"), QStringLiteral("no")},
+                                        {QStringLiteral("download_path"), folder}}});
+    db.closeConnections();
+}
+
+// The gids of a video-and-audio job.
+struct MediaJobGids {
+    QString video_gid;
+    QString audio_gid;
+};
+
+// Adds a job of two parts to `category` through the window, for later: two
+// stopped rows, no thread.
+inline MediaJobGids addMediaJobForLater(gui::MainWindow &window, const RecordList &parts, const QString &category)
+{
+    const qsizetype before = window.all_video_finder_video_gid_list.size();
+    window.videoFinderCallBack(parts, true, category);
+    EXPECT_EQ(window.all_video_finder_video_gid_list.size(), before + 1);
+    return {window.all_video_finder_video_gid_list.value(before), window.all_video_finder_audio_gid_list.value(before)};
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -195,6 +195,48 @@ TEST_F(ListTest, DeletingRemovesTheFinishedFileOrItsLinkOnlyAndSaysWhenItIsGone)
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->zelvaronix_db->returnItemsInDownloadTable().isEmpty(); }, 5000));
 }
 
+TEST_F(ListTest, DeletingAStoppedMediaJobRemovesOnlyTheFilesItsClaimsName)
+{
+    // The video part stopped under the next free name (someone else's
+    // partial file had the wanted one); the audio part never ran. The rows
+    // still show the wanted names.
+    const QString video = u"2840000000000001"_s, audio = u"2840000000000002"_s;
+    plan({{video, u"clip_video.mp4"_s, u"stopped"_s, u"***"_s, u"Single Downloads"_s},
+          {audio, u"clip_audio.m4a"_s, u"stopped"_s, u"***"_s, u"Single Downloads"_s}});
+    addMediaJob(video, audio, folder_);
+    const QString ours = folder_ + u"/clip_video_1.mp4"_s;
+    const QStringList made = {
+        writeFile(ours + u".zdm"_s, video.toUtf8() + '\n'), writeFile(ours + u".part"_s, "our half video"),
+        writeFile(ours + u".ytdl"_s, "{}"), writeFile(ours + u".part-Frag2"_s, "fragment"),
+        writeFile(ours + u".part-Frag3.part"_s, "fragment in the making")};
+    const QString outside = writeFile(makeScratchDir(u"outside"_s) + u"/precious.txt"_s, "precious");
+    ASSERT_TRUE(QFile::link(outside, ours + u".part-Frag4"_s));
+    const std::pair<QString, QByteArray> foreign[] = {
+        {folder_ + u"/clip_video.mp4.part"_s, "someone else's half video"},
+        {folder_ + u"/clip_video.mp4.zdm"_s, "2849999999999999\n"},  // another download's claim
+        {folder_ + u"/clip_audio.m4a.part"_s, "someone else's half audio"},
+        {ours + u".keep"_s, "a note of the user's"},
+        {folder_ + u"/clip_video_2.mp4.part"_s, "another half video"},
+    };
+    for (const auto &[path, content] : foreign)
+        writeFile(path, content);
+    settings_->setValue(u"MainWindow/delete-warning"_s, u"no"_s);
+    settings_->sync();
+    auto window = openWindow();
+    show(*window, u"Single Downloads"_s);
+    selectGids(*window, {audio});
+    window->deleteSelected();
+    // Either member takes the whole job with it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->download_table->model()->rowCount() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->zelvaronix_db->returnItemsInDownloadTable().isEmpty(); }, 5000));
+    for (const QString &path : made)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_FALSE(QFileInfo(ours + u".part-Frag4"_s).isSymLink()) << "the link itself goes";
+    EXPECT_EQ(readFile(outside), "precious");
+    for (const auto &[path, content] : foreign)
+        EXPECT_EQ(readFile(path), content) << path.toStdString();
+}
+
 TEST_F(ListTest, RemovingRefusesRowsOfARunningQueueAndRunningDownloads)
 {
     FaultRoute slow = FaultRoute::pattern(4 * 1024 * 1024, kQueueSeed);

@@ -2,10 +2,12 @@
 // Links" needs yt-dlp and ffmpeg (and says which is missing), a video and an
 // audio stream become a job of two rows, and the end of a job: after a
 // successful joining the audio row and both stream files go and the video
-// row shows the joined file; after a failed one everything stays.
+// row shows the joined file; after a failed one everything stays. A job
+// resumed by hand ends through the same joining.
 
 #include "main_window_fixture.h"
 
+#include "bubble/bubble.h"
 #include "dialogs/video_finder_addlink.h"
 #include "forms/download_table.h"
 #include "mainwindow/process_state.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace zdm;
@@ -22,18 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using MainWindowMediaTest = MainWindowTest;
-
-Record mediaRequest(const QString &link, const QString &out, const QString &folder)
-{
-    Record record;
-    for (const QString &key : addLinkFields())
-        record.insert(key, std::nullopt);
-    record[u"link"_s] = link;
-    record[u"out"_s] = out;
-    record[u"download_path"_s] = folder;
-    record[u"limit_value"_s] = u"10"_s;
-    return record;
-}
 
 TEST_F(MainWindowMediaTest, FindVideoLinksNeedsYtdlpAndFfmpeg)
 {
@@ -69,8 +60,8 @@ TEST_F(MainWindowMediaTest, AJobOfTwoStreamsEndsInTheJoinedFileOrKeepsItsPartsAf
         const QString video_part = writeFile(folder + u"/clip_video.mp4"_s, "video");
         const QString audio_part = writeFile(folder + u"/clip_audio.m4a"_s, "audio");
         // For later: two stopped rows, no thread.
-        window->videoFinderCallBack({mediaRequest(u"http://127.0.0.1:9/v.m3u8"_s, u"clip_video.mp4"_s, folder),
-                                     mediaRequest(u"http://127.0.0.1:9/a.m3u8"_s, u"clip_audio.m4a"_s, folder)},
+        window->videoFinderCallBack({mediaPartRequest(u"http://127.0.0.1:9/v.m3u8"_s, u"clip_video.mp4"_s, folder),
+                                     mediaPartRequest(u"http://127.0.0.1:9/a.m3u8"_s, u"clip_audio.m4a"_s, folder)},
                                     true, QString::fromLatin1(kSingleDownloads));
         ASSERT_EQ(window->all_video_finder_video_gid_list.size(), 1);
         const QString video_gid = window->all_video_finder_video_gid_list[0];
@@ -134,6 +125,41 @@ TEST_F(MainWindowMediaTest, AJobOfTwoStreamsEndsInTheJoinedFileOrKeepsItsPartsAf
         EXPECT_EQ(model.text(shown, gui::Column::file_name), u"clip video.mp4"_s);
         EXPECT_EQ(model.text(shown, gui::Column::downloaded_size), u"6 B"_s);
     }
+}
+
+TEST_F(MainWindowMediaTest, AJobResumedByHandEndsThroughTheWindowsJoining)
+{
+    settings_->setValue(u"settings/notification"_s, u"QT notification"_s);
+    settings_->setValue(u"settings/sound"_s, u"no"_s);
+    settings_->sync();
+    auto window = makeWindow();
+    QSignalSpy notes(window->findChild<gui::Bubble *>(), &gui::Bubble::TRAY_MESSAGE_SIGNAL);
+    const QString folder = makeScratchDir(u"resumed"_s);
+    const auto [video_gid, audio_gid] = addMediaJobForLater(
+        *window,
+        {mediaPartRequest(u"http://127.0.0.1:9/v.m3u8"_s, u"r_video.mp4"_s, folder),
+         mediaPartRequest(u"http://127.0.0.1:9/a.m3u8"_s, u"r_audio.m4a"_s, folder)},
+        QString::fromLatin1(kSingleDownloads));
+    // Both parts are in, but are no media: the joining fails.
+    ZelvaronixDB &db = window->database();
+    db.updateAddLinkTable(
+        {Record{{u"gid"_s, video_gid}, {u"download_path"_s, writeFile(folder + u"/r_video.mp4"_s, "not a video")}},
+         Record{{u"gid"_s, audio_gid}, {u"download_path"_s, writeFile(folder + u"/r_audio.m4a"_s, "not a sound")}}});
+    db.updateVideoFinderTable(
+        {Record{{u"video_gid"_s, video_gid}, {u"video_completed"_s, u"yes"_s}, {u"audio_completed"_s, u"yes"_s}}});
+
+    const gui::DownloadTableModel &model = *window->download_table->downloadModel();
+    window->download_table->selectRow(model.rowOfGid(audio_gid));
+    window->resumeButtonPressed();
+    const auto told = [&] {
+        for (const QList<QVariant> &note : notes)
+            if (note.at(0).toString() == u"an error occurred"_s && note.at(1).toString() == u"muxing error"_s)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(told, 30000)) << "the window heard nothing of the job's end";
+    EXPECT_EQ(text(*db.searchGidInVideoFinderTable(video_gid), u"muxing_status"_s), u"error"_s);
+    EXPECT_GE(model.rowOfGid(audio_gid), 0);
 }
 
 }  // namespace

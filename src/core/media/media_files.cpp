@@ -139,6 +139,44 @@ void releaseMediaClaim(const QString &output_path, const QString &gid)
         ::unlink(encoded(claim_path).constData());
 }
 
+namespace {
+
+// Unlinks a file or a link (never its target); a folder stays.
+void removeFileOrLink(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(encoded(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        ::unlink(encoded(path).constData());
+}
+
+}  // namespace
+
+void removeClaimedMediaData(const QString &folder, const QString &gid)
+{
+    if (folder.isEmpty() || !isPlainGid(gid))
+        return;
+    const QDir dir(folder);
+    const QStringList claims = dir.entryList({u"*.zdm"_s}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString &claim_name : claims) {
+        const QString claim_path = dir.filePath(claim_name);
+        int error = 0;
+        if (claimOwner(claim_path, error) != gid)
+            continue;
+        const QString output_name = claim_name.chopped(4);
+        const QString output = dir.filePath(output_name);
+        // yt-dlp writes "<name>.part", keeps its resume state in
+        // "<name>.ytdl" and fetches fragments as "<name>.part-Frag<n>".
+        for (const QString &made : {output, output + u".part"_s, output + u".ytdl"_s})
+            removeFileOrLink(made);
+        const QString fragments = output_name + u".part-Frag"_s;
+        for (const QString &name : dir.entryList({fragments + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive)) {
+            if (name.startsWith(fragments))  // the filter's wildcards are not the name's
+                removeFileOrLink(dir.filePath(name));
+        }
+        removeFileOrLink(claim_path);
+    }
+}
+
 QString mediaLockFolder(const QString &database_path)
 {
     return QFileInfo(database_path).absoluteDir().filePath(u"media-locks"_s);

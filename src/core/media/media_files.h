@@ -39,6 +39,13 @@ MediaClaim claimMediaOutput(const QString &folder, const QString &name, const QS
 // complete, or left nothing behind).
 void releaseMediaClaim(const QString &output_path, const QString &gid);
 
+// Removes what a media download of `gid` left unfinished in `folder`: for
+// each claim there that names `gid`, the claimed output, yt-dlp's partial,
+// fragment and resume files of it, and then the claim. Names the download
+// did not claim stay, whatever they look like; links are removed, never
+// followed, and folders stay.
+void removeClaimedMediaData(const QString &folder, const QString &gid);
+
 // Whether `gid` can name a file (letters, digits, '-' and '_').
 bool isPlainGid(const QString &gid);
 

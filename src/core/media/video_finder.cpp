@@ -55,7 +55,16 @@ void VideoFinder::takePartStatus(const QString &gid, const QString &status)
     if (gid.isEmpty() || (gid != video_gid_ && gid != audio_gid_))
         return;
     if (status == u"complete"_s) {
-        (gid == video_gid_ ? video_completed_ : audio_completed_) = true;
+        const bool video = gid == video_gid_;
+        // Recorded at once, not only when the muxing begins: a thread that
+        // runs this job later (after this one ended) knows the part is in.
+        if (!(video ? video_completed_ : audio_completed_).exchange(true)) {
+            try {
+                writeJob({{video ? u"video_completed"_s : u"audio_completed"_s, u"yes"_s}});
+            } catch (const std::exception &e) {
+                sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid, u"ERROR");
+            }
+        }
     } else if (status == u"error"_s || status == u"stopped"_s) {
         try {
             const std::optional<Record> job = host_.database().searchGidInVideoFinderTable(gid);

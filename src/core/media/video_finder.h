@@ -64,7 +64,8 @@ public:
     MuxingState muxing() const { return muxing_.load(); }
 
     // The status handler's part: a part of this job whose status record
-    // reads `status`. "complete" marks the part done; "error" or "stopped"
+    // reads `status`. "complete" marks the part done, here and in the job
+    // record; "error" or "stopped"
     // ends the wait (in the thread and in the job record) while the record
     // says a thread is waiting. Other gids and statuses change nothing.
     void takePartStatus(const QString &gid, const QString &status);

@@ -137,8 +137,8 @@ public:
     void addToQueue(const QString &category);
     void moveUpSelected();
     void moveDownSelected();
-    // The job thread of a queue's video-and-audio job, started unless the
-    // job has one already (then no value).
+    // The job thread of a queue's video-and-audio job, started unless a
+    // thread of the job still runs (then no value).
     VideoFinder *startQueueJobThread(const Record &job);
     // How often the runners of queues started from now on look at their downloads.
     QueueTiming &queueTiming() { return queue_timing_; }

@@ -226,12 +226,9 @@ void MainWindow::resumeButtonPressed()
         const auto job = zelvaronix_db->searchGidInVideoFinderTable(gid);
         if (!job)
             return;
-        const QString video_gid = text(*job, u"video_gid"_s);
         if (text(*job, u"checking"_s) == u"no"_s) {
-            auto *finder = new VideoFinder(*job, *this, this);
-            registerThread(finder);
-            video_finder_threads_dict.insert(video_gid, finder);
-            finder->start();
+            // Its end replaces the parts by the joined file, as for a job started anew.
+            startVideoFinder(*job);
             progressBarOpen(gid);
         } else {
             notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QUrl>
@@ -150,7 +151,14 @@ VideoFinder *MainWindow::startVideoFinder(const Record &job)
 
 void MainWindow::videoFinderCompleted(const Record &result)
 {
-    runLocked([this, result] { finishVideoFinderJob(result); });
+    runLocked([this, result] {
+        // A queue that runs the job goes on with its next row once this is done.
+        const auto tell_queues = qScopeGuard([this, &result] {
+            for (Queue *runner : queue_list_dict.all())
+                runner->jobFinished(text(result, u"video_gid"_s));
+        });
+        finishVideoFinderJob(result);
+    });
 }
 
 void MainWindow::finishVideoFinderJob(const Record &result)

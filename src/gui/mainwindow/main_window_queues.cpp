@@ -312,8 +312,9 @@ void MainWindow::showEndedDownload(const Record &status)
 
 VideoFinder *MainWindow::startQueueJobThread(const Record &job)
 {
-    const QString video_gid = text(job, u"video_gid"_s);
-    if (video_finder_threads_dict.value(video_gid))
+    // A thread of the job that has ended is no thread of it.
+    const auto *finder = qobject_cast<VideoFinder *>(video_finder_threads_dict.value(text(job, u"video_gid"_s)));
+    if (finder != nullptr && finder->isRunning())
         return nullptr;
     return startVideoFinder(job);  // its end joins the streams as for a job started by hand
 }

@@ -93,6 +93,25 @@ void Queue::limitDialReleased(int value)
 
 bool Queue::sleep(std::chrono::milliseconds time) const { return sleepWhileRunning(time); }
 
+void Queue::jobFinished(const QString &video_gid)
+{
+    const std::lock_guard lock(finished_mutex_);
+    finished_jobs_.insert(video_gid);
+}
+
+bool Queue::waitForJobFinished(const QString &video_gid)
+{
+    while (true) {
+        {
+            const std::lock_guard lock(finished_mutex_);
+            if (finished_jobs_.remove(video_gid))
+                return true;
+        }
+        if (!sleep(std::chrono::milliseconds(100)))
+            return false;
+    }
+}
+
 void Queue::run()
 {
     // A queue started again while its earlier runner still finishes: the
@@ -141,9 +160,10 @@ void Queue::runPasses()
             if (!downloads.contains(gid))
                 continue;  // left the queue since
             const std::optional<Record> job = database.searchGidInVideoFinderTable(gid);
+            const bool complete = statusOf(gid) == u"complete"_s;
             if (job)
-                takeJob(*job);
-            if (statusOf(gid) == u"complete"_s)
+                takeJob(*job, !complete);
+            if (complete)
                 continue;
             if (stop_.load()) {
                 // Stopped between two downloads: the next one is not begun.
@@ -234,6 +254,11 @@ Queue::Outcome Queue::runDownload(const QString &gid, bool job_member)
                     if (!sleep(std::chrono::milliseconds(500)))
                         return Outcome::Leaving;
                 }
+                // Its end reaches the window, which puts the joined file in
+                // the parts' place or tells of the failure, before the next
+                // row begins (or the queue says it is done).
+                if (finder->muxing() != MuxingState::No && !waitForJobFinished(it.key()))
+                    return Outcome::Leaving;
             }
         }
     } else if (status == u"stopped"_s) {
@@ -243,11 +268,19 @@ Queue::Outcome Queue::runDownload(const QString &gid, bool job_member)
     return Outcome::Finished;
 }
 
-void Queue::takeJob(const Record &job)
+void Queue::takeJob(const Record &job, bool part_to_run)
 {
     const QString video_gid = text(job, u"video_gid"_s);
-    if (video_gid.isEmpty() || jobs_.contains(video_gid))
+    if (video_gid.isEmpty())
         return;
+    if (const auto known = jobs_.constFind(video_gid); known != jobs_.cend()) {
+        // A job thread ends when a part fails; the part's retry in this or a
+        // later pass gets a new one, which knows from the job record which
+        // part is in already.
+        const VideoFinder *finder = known->finder;
+        if (!part_to_run || (finder != nullptr && finder->isRunning()))
+            return;
+    }
     MainWindow *window = &window_;
     const std::optional<VideoFinder *> started =
         onInterfaceThread(window, [window, job] { return window->startQueueJobThread(job); });

@@ -16,6 +16,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 
 namespace zdm {
@@ -82,6 +84,9 @@ public:
     void requestStop();
     // The speed dial was released at `value`.
     void limitDialReleased(int value);
+    // The window has finished the video-and-audio job of `video_gid` after
+    // its joining (joined or not): the runner goes on with its next row.
+    void jobFinished(const QString &video_gid);
 
 Q_SIGNALS:
     // The queue's state changed: the window rebuilds its tool bar when it
@@ -103,11 +108,16 @@ private:
     void runPasses();
     Outcome runDownload(const QString &gid, bool job_member);
     // Starts the job thread of `job` unless it has one; remembers the job.
-    void takeJob(const Record &job);
+    // A thread of the job that has ended is replaced only when one of the
+    // job's parts is about to run (`part_to_run`).
+    void takeJob(const Record &job, bool part_to_run);
     void stopJobs();
     void queueStopped();
     void queueCompleted();
     bool sleep(std::chrono::milliseconds time) const;
+    // Waits until the window has finished the job of `video_gid` (and
+    // forgets that it did); false when the program leaves first.
+    bool waitForJobFinished(const QString &video_gid);
 
     const Options options_;
     MainWindow &window_;
@@ -124,6 +134,8 @@ private:
         QPointer<VideoFinder> finder;
     };
     QMap<QString, Job> jobs_;
+    std::mutex finished_mutex_;
+    QSet<QString> finished_jobs_;  // video gids the window has finished
 };
 
 // The runners of this process by category; each stays listed until the

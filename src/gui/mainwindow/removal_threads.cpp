@@ -4,6 +4,7 @@
 #include "mainwindow/process_state.h"
 #include "mainwindow/session_registry.h"
 #include "mainwindow/window_threads.h"
+#include "media/media_files.h"
 #include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -29,20 +30,17 @@ bool removeOwnFile(const QString &path)
     return QFile::remove(path);
 }
 
-void removeUnfinishedData(const QString &folder, const QString &file_name, bool job_member)
+void removeUnfinishedData(const QString &folder, const QString &gid, const QString &file_name, bool job_member)
 {
-    if (folder.isEmpty() || file_name.isEmpty() || file_name.contains(u'/'))
-        return;
-    const QDir dir(folder);
     if (job_member) {
-        const QStringList names = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
-        for (const QString &name : names) {
-            if (name.startsWith(file_name + u'.'))
-                removeOwnFile(dir.filePath(name));
-        }
+        // The row's name may be the wanted one, not the one the session
+        // claimed: the claims say which files are this download's.
+        removeClaimedMediaData(folder, gid);
         return;
     }
-    const QString file = dir.filePath(file_name);
+    if (folder.isEmpty() || file_name.isEmpty() || file_name.contains(u'/'))
+        return;
+    const QString file = QDir(folder).filePath(file_name);
     const QString control = file + u".zelvaronix"_s;
     if (removeOwnFile(control))
         removeOwnFile(file);
@@ -66,7 +64,7 @@ void DeleteThingsThatAreNoLongerNeededThread::run()
         if (const auto request = database_.searchGidInAddLinkTable(item_.gid, ZelvaronixDB::Passwords::Left)) {
             const QString path = text(*request, u"download_path"_s);
             if (item_.file_name != u"***"_s && item_.status != u"complete"_s) {
-                removeUnfinishedData(path, item_.file_name, item_.job_member);
+                removeUnfinishedData(path, item_.gid, item_.file_name, item_.job_member);
             } else if (item_.status == u"complete"_s && item_.delete_file) {
                 const QFileInfo info(path);
                 if (!info.isSymLink() && !info.exists())

@@ -28,12 +28,12 @@ class SessionRegistry;
 // target). True when something was removed.
 bool removeOwnFile(const QString &path);
 
-// Removes what an unfinished download left in `folder`: `file_name` and
-// its control file, or, for a member of a video-and-audio job, the media
-// session's files whose names begin with `file_name` and a dot. The
+// Removes what the unfinished download `gid` left in `folder`: `file_name`
+// and its control file, or, for a member of a video-and-audio job, the
+// media session's files of every name its claims say `gid` took. The
 // partial file of an ordinary download goes only while its control file
 // is beside it: a file of that name without one is not the program's.
-void removeUnfinishedData(const QString &folder, const QString &file_name, bool job_member);
+void removeUnfinishedData(const QString &folder, const QString &gid, const QString &file_name, bool job_member);
 
 class DeleteThingsThatAreNoLongerNeededThread : public QThread {
     Q_OBJECT

@@ -42,6 +42,24 @@ void runFfmpeg(const QStringList &arguments)
         throw std::runtime_error("ffmpeg failed: " + ffmpeg.readAll().toStdString());
 }
 
+QStringList streamKinds(const QString &path)
+{
+    QProcess probe;
+    probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"stream=codec_type"_s, u"-of"_s,
+                               u"csv=p=0"_s, path});
+    probe.waitForFinished(30000);
+    QStringList kinds = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    kinds.sort();
+    return kinds;
+}
+
+void clearProxyEnvironment()
+{
+    for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY",
+                             "no_proxy", "NO_PROXY"})
+        qunsetenv(name);
+}
+
 QString MediaSite::ytdlp()
 {
     return QStandardPaths::findExecutable(u"yt-dlp"_s);

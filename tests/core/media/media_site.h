@@ -20,6 +20,7 @@
 #include "nginx_server.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -50,5 +51,12 @@ private:
 // Runs ffmpeg with `arguments`; throws std::runtime_error with its output
 // when it fails.
 void runFfmpeg(const QStringList &arguments);
+
+// The stream kinds ffprobe finds in a file ("audio", "video"), sorted.
+QStringList streamKinds(const QString &path);
+
+// Clears the proxy variables of the process: yt-dlp talks to 127.0.0.1
+// directly, whatever proxy the machine sets.
+void clearProxyEnvironment();
 
 }  // namespace zdm::test

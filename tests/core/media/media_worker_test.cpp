@@ -150,9 +150,10 @@ TEST_F(MediaWorkerTest, TheProgramKilledOutrightTakesTheWorkerAndYtdlpWithIt)
     ASSERT_GT(ytdlp, 0);
 
     ASSERT_EQ(::kill(program_pid, SIGKILL), 0);
-    program.waitForFinished(5000);
-    EXPECT_TRUE(test::waitUntil([&] { return !test::isRunning(worker) && !test::isRunning(ytdlp); }, 2000))
+    // A second after the program's death neither is left.
+    EXPECT_TRUE(test::waitUntil([&] { return !test::isRunning(worker) && !test::isRunning(ytdlp); }, 1000))
         << "worker " << test::isRunning(worker) << ", yt-dlp " << test::isRunning(ytdlp);
+    program.waitForFinished(5000);
 }
 
 }  // namespace

@@ -26,17 +26,7 @@ namespace {
 
 using test::MediaSessionTest;
 
-// The stream kinds ffprobe finds in a file, sorted.
-QStringList streamKinds(const QString &path)
-{
-    QProcess probe;
-    probe.start(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"stream=codec_type"_s, u"-of"_s,
-                               u"csv=p=0"_s, path});
-    probe.waitForFinished(30000);
-    QStringList kinds = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    kinds.sort();
-    return kinds;
-}
+using test::streamKinds;
 
 // Collects what a job reports.
 struct Completions {

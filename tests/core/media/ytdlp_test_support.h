@@ -57,10 +57,7 @@ class YtdlpSiteTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // yt-dlp must talk to 127.0.0.1 directly, whatever proxy the machine sets.
-        for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY",
-                                 "no_proxy", "NO_PROXY"})
-            qunsetenv(name);
+        clearProxyEnvironment();
         try {
             site_ = std::make_unique<MediaSite>();
         } catch (const std::exception &error) {
