@@ -39,7 +39,10 @@ TEST_F(MainWindowMediaTest, FindVideoLinksNeedsYtdlpAndFfmpeg)
 {
     auto window = makeWindow();
     // Both are installed here; the window finds them in the background.
-    ASSERT_TRUE(waitUntil([] { return gui::media_library_installed.load() && gui::ffmpeg_is_installed.load(); }, 20000));
+    ASSERT_TRUE(waitUntil([] {
+        return gui::tool_probes_running.load() == 0 && gui::media_library_installed.load() &&
+               gui::ffmpeg_is_installed.load();
+    }, 20000));
 
     gui::ffmpeg_is_installed = false;
     window->videoFinderAddLinkAction->trigger();
