@@ -16,6 +16,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   yt-dlp ffmpeg sound-theme-freedesktop fonts-dejavu-core
+  # Chinese and Korean letters in the pictures of translated windows.
+  fonts-wqy-microhei
   nginx-light tinyproxy microsocks gnome-keyring dbus dbus-daemon xvfb xauth curl
   at-spi2-core python3-pyatspi python3-pil
   # Tray, menus and exit: keys and the window's close in the end-to-end tests.

@@ -4,6 +4,7 @@
 // Exit status: 0 complete, 1 error (the kind is printed), 2 usage error,
 // 3 stopped (Ctrl-C or SIGTERM; run the same command again to resume).
 
+#include "engine/checksum.h"
 #include "engine/download.h"
 #include "engine/download_link.h"
 #include "engine/session_host.h"
@@ -169,8 +170,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption start_time(u"start"_s, u"Start at this time of day."_s, u"H:M"_s);
     const QCommandLineOption end_time(u"end"_s, u"Stop at this time of day."_s, u"H:M"_s);
     const QCommandLineOption quiet(u"q"_s, u"No progress output."_s);
+    const QCommandLineOption checksum(
+        u"checksum"_s,
+        u"The digest the file must have: sha-256:HEX (also sha-512, sha-1, md5) or bare hex. "
+        "A mismatch ends with an error."_s,
+        u"ALGO:HEX"_s);
+    const QCommandLineOption no_checksum_files(u"no-checksum-files"_s,
+                                               u"Do not look for checksum files beside the link."_s);
     parser.addOptions({folder, output, connections, proxy, proxy_type, proxy_user, user, header, agent, referer,
-                       cookies, limit, start_time, end_time, quiet});
+                       cookies, limit, start_time, end_time, quiet, checksum, no_checksum_files});
     parser.addPositionalArgument(u"URL"_s, u"The link to download."_s);
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -232,6 +240,12 @@ int main(int argc, char *argv[])
         if (!ok || dial < 0 || dial > 10)
             return usageError(u"--limit takes a number from 0 to 10"_s);
     }
+    std::optional<ExpectedDigest> given_digest;
+    if (parser.isSet(checksum)) {
+        given_digest = parseUserDigest(parser.value(checksum));
+        if (!given_digest)
+            return usageError(u"--checksum takes sha-256:HEX, sha-512:HEX, sha-1:HEX, md5:HEX or bare hex"_s);
+    }
     if (parser.isSet(cookies)) {
         const QFileInfo cookie_file(parser.value(cookies));
         if (!cookie_file.isFile() || !cookie_file.isReadable()) {
@@ -275,6 +289,8 @@ int main(int argc, char *argv[])
         record[u"start_time"_s] = parser.value(start_time);
     if (parser.isSet(end_time))
         record[u"end_time"_s] = parser.value(end_time);
+    if (given_digest)
+        record[u"checksum"_s] = digestAlgorithmName(given_digest->algorithm) + u':' + QString::fromLatin1(given_digest->hex);
     const bool show_progress = !parser.isSet(quiet) && ::isatty(STDERR_FILENO);
 
     std::signal(SIGINT, onSignal);
@@ -295,6 +311,8 @@ int main(int argc, char *argv[])
     // Like other command-line downloaders: without --proxy, the proxy the
     // environment names, "no_proxy" included.
     download.setProxyFromEnvironment(!parser.isSet(proxy));
+    if (parser.isSet(no_checksum_files))
+        download.setLookForChecksumFiles(false);
     if (dial < 10)
         download.limitSpeed(dial);
     DownloadLink thread(gid, download, host);

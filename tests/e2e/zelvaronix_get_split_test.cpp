@@ -86,7 +86,7 @@ TEST(ZelvaronixGet, KillsDuringAndRightAfterASplitResumeByteExact)
     EXPECT_EQ(firstPatternMismatch(here + u"/split.bin"_s, 77, size), -1);
     EXPECT_FALSE(QFileInfo::exists(control_path));
     for (const FaultRequest &request : server.requests()) {
-        if (request.method != "GET")
+        if (request.method != "GET" || request.path != "/split.bin")  // not the checksum files
             continue;
         const QByteArray range = request.header("Range");
         const qint64 first = range.mid(6, range.indexOf('-') - 6).toLongLong();

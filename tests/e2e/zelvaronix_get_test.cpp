@@ -50,20 +50,21 @@ bool recorded(const ControlData &control, qint64 offset)
     return false;
 }
 
-// A resumed run asks only for bytes the control file lacks. It may fetch a
-// little more than those: when a slow part is split, what its response had
-// already sent beyond the new end is dropped, never written.
-void expectOnlyMissingBytesAsked(const NginxServer &server, const ControlData &control)
+// A resumed run asks only for bytes of `uri` the control file lacks. It may
+// fetch a little more than those: when a slow part is split, what its
+// response had already sent beyond the new end is dropped, never written.
+// (Once complete, it may also look for checksum files beside the link.)
+void expectOnlyMissingBytesAsked(const NginxServer &server, const ControlData &control, const QByteArray &uri)
 {
     const qint64 missing = missingBytes(control);
     for (const auto &entry : server.accessLog()) {
-        if (entry.method != "GET")
+        if (entry.method != "GET" || entry.uri != uri)
             continue;
         const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
         EXPECT_FALSE(recorded(control, first)) << entry.range.toStdString();
     }
-    EXPECT_GE(server.bodyBytesSent(), missing);
-    EXPECT_LE(server.bodyBytesSent(), missing + 2 * MiB);
+    EXPECT_GE(server.bodyBytesSent(uri), missing);
+    EXPECT_LE(server.bodyBytesSent(uri), missing + 2 * MiB);
 }
 
 TEST(ZelvaronixGet, DownloadsIntoTheCurrentFolderAndReportsFailures)
@@ -162,7 +163,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
             for (const auto &entry : log)
                 ends.insert(entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong());
             for (const auto &entry : log) {
-                if (entry.method != "GET")
+                if (entry.method != "GET" || entry.uri != "/big.iso")
                     continue;
                 const qint64 first = entry.range.mid(6, entry.range.indexOf('-') - 6).toLongLong();
                 const qint64 end = entry.range.mid(entry.range.indexOf('-') + 1).toLongLong() + 1;
@@ -184,7 +185,7 @@ TEST(ZelvaronixGet, SurvivesKillsAndFetchesOnlyWhatTheControlFileLacks)
     ASSERT_EQ(final_run.exit_code, 0) << final_run.err.toStdString();
     EXPECT_EQ(sha256OfFile(here + u"/big.iso"_s), patternSha256(33, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    expectOnlyMissingBytesAsked(server, *last);
+    expectOnlyMissingBytesAsked(server, *last, "/big.iso");
 }
 
 TEST(ZelvaronixGet, InterruptStopsCleanlyAndTheSameCommandResumes)
@@ -319,7 +320,7 @@ TEST(ZelvaronixGet, AWriteRefusedMidTransferKeepsTheProgressForTheNextRun)
     EXPECT_EQ(rest.out, u"complete: "_s + file_path + u'\n');
     EXPECT_EQ(sha256OfFile(file_path), patternSha256(66, size));
     EXPECT_FALSE(QFileInfo::exists(control_path));
-    expectOnlyMissingBytesAsked(server, *second);
+    expectOnlyMissingBytesAsked(server, *second, "/disk.img");
     EXPECT_LT(missingBytes(*second), size);
 }
 

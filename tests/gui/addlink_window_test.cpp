@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,46 @@ TEST_F(AddLinkRecordTest, FieldsThatWereChosenAreHandedOver)
     const QByteArray stored = readFile(settings_->fileName());
     EXPECT_FALSE(stored.contains("secret")) << stored.toStdString();
     EXPECT_EQ(settings_->value(QStringLiteral("add_link_initialization/proxy_type")).toString(), QStringLiteral("socks5"));
+}
+
+TEST_F(AddLinkRecordTest, TheChecksumIsHandedOverAsADigestOrRefusedWithAMessage)
+{
+    const QString sha256 = QString(64, u'a');
+    struct Case {
+        QString typed;
+        Value handed;  // the record's "checksum"; absent when no value
+        bool refused;
+    };
+    const QList<Case> cases = {
+        {QString(), std::nullopt, false},
+        {QStringLiteral("  SHA256:") + sha256.toUpper() + QStringLiteral(" "), QStringLiteral("sha-256:") + sha256, false},
+        {QString(40, u'B'), QStringLiteral("sha-1:") + QString(40, u'b'), false},
+        {QStringLiteral("md5:") + QString(32, u'0'), QStringLiteral("md5:") + QString(32, u'0'), false},
+        {QStringLiteral("sha-256:") + QString(63, u'a'), std::nullopt, true},
+        {QStringLiteral("crc32:deadbeef"), std::nullopt, true},
+        {QStringLiteral("not a digest"), std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        handed_.clear();
+        auto window = open();
+        QTest::keyClicks(child<QLineEdit>(*window, "link_lineEdit"), QStringLiteral("http://127.0.0.1:9/a.iso"));
+        child<QLineEdit>(*window, "checksum_lineEdit")->setText(c.typed);
+        const auto asked = answerMessageBox(window.get());
+        window->okButtonPressed(false);
+        if (c.refused) {
+            // The dialog stays, on the tab of the field, for the user to mend it.
+            EXPECT_TRUE(handed_.isEmpty());
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(asked->startsWith(QStringLiteral("This is not a checksum.")));
+            EXPECT_EQ(child<QTabWidget>(*window, "add_link_tabWidget")->currentWidget(),
+                      child<QWidget>(*window, "advance_options_tab"));
+            continue;
+        }
+        EXPECT_TRUE(asked->isEmpty());
+        ASSERT_EQ(handed_.size(), 1);
+        EXPECT_EQ(handed_[0].record.value(QStringLiteral("checksum")), c.handed);
+    }
 }
 
 TEST_F(AddLinkRecordTest, UncheckedProxyGivesNoProxyButIsRemembered)

@@ -86,6 +86,34 @@ TEST_F(AfterDownloadTest, ShowsTheDownloadWithNamesAsPlainText)
     expectAccessibleNames(*dialog);
 }
 
+TEST_F(AfterDownloadTest, SaysWhatVerifyingTheFileFound)
+{
+    auto main = makeWindow();
+    const QString hex(64, u'c');
+    struct Case {
+        QString source;  // empty: nothing known
+        QString result;
+        QString shown;
+    };
+    const QList<Case> cases = {
+        {QString(), QString(), u"Checksum: not verified: no checksum known"_s},
+        {u"server checksum file"_s, u"verified"_s, u"Checksum: SHA-256 verified (server checksum file)"_s},
+        {u"server header"_s, u"verified"_s, u"Checksum: SHA-256 verified (server header)"_s},
+        {u"user"_s, u"mismatch"_s, u"Checksum: SHA-256 mismatch (user)"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        auto dialog = openDialog(*main);  // stores the download the first time
+        if (!c.source.isEmpty()) {
+            main->zelvaronix_db->setExpectedChecksum(kGid, u"sha-256"_s, hex, c.source);
+            main->zelvaronix_db->setChecksumResult(kGid, c.result);
+            dialog = openDialog(*main);
+        }
+        EXPECT_EQ(dialog->checksum_label->text(), c.shown);
+        EXPECT_EQ(dialog->checksum_label->accessibleName(), c.shown);
+    }
+}
+
 TEST_F(AfterDownloadTest, ButtonsOpenTheFileOrItsFolderOnlyWhileItExists)
 {
     auto main = makeWindow();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,25 @@ inline std::shared_ptr<QString> answerFolderChooser(const QString &folder)
     });
     timer->start(20);
     return title;
+}
+
+// Answers the next message box that opens while `owner` lives with its
+// default button; returns its text once it came.
+inline std::shared_ptr<QString> answerMessageBox(QObject *owner)
+{
+    auto asked = std::make_shared<QString>();
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *asked = box->text();
+        box->accept();
+    });
+    timer->start(20);
+    return asked;
 }
 
 // Pictures of the window under both colour schemes, as

@@ -117,6 +117,33 @@ TEST(DownloadTableModel, OnePollSendsOneSignalPerRunOfAdjacentChangedRows)
     EXPECT_TRUE(spy.isEmpty());
 }
 
+TEST(DownloadTableModel, AnErrorRowTellsWhyInItsStatusCellUntilItRunsAgain)
+{
+    DownloadTableModel model;
+    DownloadRow row(gui::Column::count);
+    row[gui::Column::gid] = QStringLiteral("g1");
+    row[gui::Column::status] = QStringLiteral("downloading");
+    model.setRows({row});
+    const QModelIndex status = model.index(0, gui::Column::status);
+    const QString why = QStringLiteral("Error: checksum mismatch: expected aa, got bb");
+    model.applyStatusRecords({Record{{QStringLiteral("gid"), QStringLiteral("g1")},
+                                     {QStringLiteral("status"), QStringLiteral("error")},
+                                     {QStringLiteral("error"), why}}});
+    EXPECT_EQ(model.data(status, Qt::DisplayRole).toString(), QStringLiteral("error"));
+    EXPECT_EQ(model.data(status, Qt::ToolTipRole).toString(), why);
+    EXPECT_EQ(model.data(status, Qt::AccessibleDescriptionRole).toString(), why);
+    // Other cells keep their own tips.
+    EXPECT_EQ(model.data(model.index(0, gui::Column::gid), Qt::ToolTipRole).toString(), QStringLiteral("g1"));
+    // Running again, the row forgets it.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.applyStatusRecords({Record{{QStringLiteral("gid"), QStringLiteral("g1")},
+                                     {QStringLiteral("status"), QStringLiteral("downloading")},
+                                     {QStringLiteral("error"), QString()}}});
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(model.data(status, Qt::ToolTipRole).toString(), QStringLiteral("downloading"));
+    EXPECT_FALSE(model.data(status, Qt::AccessibleDescriptionRole).isValid());
+}
+
 TEST(DownloadTableModel, RowsKeepTypedValuesOfTheirTexts)
 {
     DownloadTableModel model;

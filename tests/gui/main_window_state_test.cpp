@@ -237,7 +237,7 @@ TEST_P(ToolBarTest, ToolBarAndContextMenusFollowTheCategory)
     EXPECT_EQ(window->sendMenu->title(), u"Send to"_s);
     EXPECT_EQ(names(window->sendMenu->actions(), true), c.send_to);
     for (QAction *send : window->sendMenu->actions()) {
-        EXPECT_EQ(send->statusTip(), u"Add to"_s + send->text());
+        EXPECT_EQ(send->statusTip(), u"Add to "_s + send->text());
         EXPECT_FALSE(send->icon().isNull());
     }
     EXPECT_EQ(!window->queue_panel_widget->isHidden(), c.queue_panel);

@@ -170,9 +170,11 @@ TEST_F(PreferencesTest, OpeningFillsEveryTabFromTheStore)
     settings_->setValue(u"settings/tray-icon"_s, u"no"_s);
     settings_->setValue(u"settings/column4"_s, u"no"_s);
     settings_->setValue(u"settings/video_finder/max_links"_s, u"7"_s);
+    settings_->setValue(u"settings/look-for-checksum-files"_s, u"no"_s);
     auto main = makeWindow();
     auto dialog = openPreferences(*main);
     EXPECT_EQ(dialog->windowTitle(), u"Preferences"_s);
+    EXPECT_FALSE(dialog->look_for_checksum_files_checkBox->isChecked());
     EXPECT_EQ(dialog->setting_tabWidget->currentWidget(), dialog->style_tab);
     EXPECT_EQ(dialog->setting_tabWidget->count(), 7);
     EXPECT_EQ(dialog->tries_spinBox->value(), 12);
@@ -325,6 +327,7 @@ TEST_F(PreferencesTest, OkAppliesBarsPanelColumnsAndAwakeToTheMainWindow)
     dialog->column_checkBoxes.value(2)->setChecked(false);
     dialog->wait_queue_time->setTime(QTime(2, 7));
     dialog->max_links_spinBox->setValue(9);
+    dialog->look_for_checksum_files_checkBox->setChecked(false);
     ModalAnswers answers;
     dialog->ok_pushButton->click();
     EXPECT_TRUE(main->menubar->isVisible());
@@ -339,6 +342,7 @@ TEST_F(PreferencesTest, OkAppliesBarsPanelColumnsAndAwakeToTheMainWindow)
     EXPECT_EQ(stored("awake"), u"yes"_s);
     EXPECT_EQ(settings_->value(u"settings/wait-queue"_s).toStringList(), (QStringList{u"2"_s, u"07"_s}));
     EXPECT_EQ(stored("video_finder/max_links"), u"9"_s);
+    EXPECT_EQ(stored("look-for-checksum-files"), u"no"_s);
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(u"; "_s).toStdString();
     // The download folder and its kind subfolders exist.
     for (const char *kind : {"Audios", "Videos", "Others", "Documents", "Compressed"})
@@ -351,6 +355,7 @@ TEST_F(PreferencesTest, DefaultsFillTheWidgetsAndStoreNothing)
     settings_->setValue(u"settings/tray-icon"_s, u"no"_s);
     settings_->setValue(u"settings/column1"_s, u"no"_s);
     settings_->setValue(u"settings/awake"_s, u"yes"_s);
+    settings_->setValue(u"settings/look-for-checksum-files"_s, u"no"_s);
     settings_->setValue(u"settings/toolbar_icon_size"_s, 128);
     settings_->setValue(u"settings/shortcuts/quit_shortcut"_s, u"Ctrl+K"_s);
     auto main = makeWindow();
@@ -361,6 +366,7 @@ TEST_F(PreferencesTest, DefaultsFillTheWidgetsAndStoreNothing)
     EXPECT_TRUE(dialog->enable_system_tray_checkBox->isChecked());
     EXPECT_TRUE(dialog->column_checkBoxes.value(1)->isChecked());
     EXPECT_FALSE(dialog->keep_awake_checkBox->isChecked());
+    EXPECT_TRUE(dialog->look_for_checksum_files_checkBox->isChecked());
     EXPECT_FALSE(dialog->show_menubar_checkbox->isChecked());
     EXPECT_EQ(dialog->icons_size_comboBox->currentText(), u"32"_s);
     EXPECT_EQ(dialog->connections_spinBox->value(), 64);

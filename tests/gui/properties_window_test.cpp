@@ -194,6 +194,58 @@ TEST_F(PropertiesWindowTest, ACompleteDownloadKeepsItsFolderAndOkWithoutChangesW
     EXPECT_EQ(called_.size(), 1);
 }
 
+TEST_F(PropertiesWindowTest, TheUsersChecksumIsShownChangedOrForgottenAndABadOneRefused)
+{
+    store(kGid, QStringLiteral("http://127.0.0.1/movie.mp4"), QStringLiteral("error"));
+    const QString first(64, u'a');
+    const QString second(128, u'b');
+    db().setExpectedChecksum(kGid, QStringLiteral("sha-256"), first, QStringLiteral("user"));
+    db().setChecksumResult(kGid, QStringLiteral("mismatch"));
+    const auto row = [&] { return db().searchGidInChecksumTable(kGid); };
+    {
+        auto window = open(kGid);
+        auto *field = child<QLineEdit>(*window, "checksum_lineEdit");
+        EXPECT_EQ(field->text(), QStringLiteral("sha-256:") + first);
+        EXPECT_EQ(child<QLabel>(*window, "checksum_status_label")->text(),
+                  QStringLiteral("Checksum: SHA-256 mismatch (user)"));
+        // A digest that is none is refused; the dialog stays open.
+        field->setText(QStringLiteral("sha-512:xyz"));
+        const auto asked = answerMessageBox(window.get());
+        window->okButtonPressed();
+        EXPECT_TRUE(asked->startsWith(QStringLiteral("This is not a checksum.")));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(called_.isEmpty());
+        // A new one replaces it and forgets the old result.
+        field->setText(second);
+        window->okButtonPressed();
+        EXPECT_EQ(called_.size(), 1);
+    }
+    ASSERT_TRUE(row());
+    EXPECT_EQ(text(*row(), QStringLiteral("algorithm")), QStringLiteral("sha-512"));
+    EXPECT_EQ(text(*row(), QStringLiteral("expected")), second);
+    EXPECT_EQ(text(*row(), QStringLiteral("result")), QString());
+    {
+        auto window = open(kGid);
+        child<QLineEdit>(*window, "checksum_lineEdit")->clear();
+        window->okButtonPressed();
+    }
+    EXPECT_FALSE(row());
+
+    // A digest the server gave is shown, not put in the user's field, and
+    // OK without a change keeps it.
+    db().setExpectedChecksum(kGid, QStringLiteral("sha-256"), first, QStringLiteral("server checksum file"));
+    db().setChecksumResult(kGid, QStringLiteral("verified"));
+    {
+        auto window = open(kGid);
+        EXPECT_EQ(child<QLineEdit>(*window, "checksum_lineEdit")->text(), QString());
+        EXPECT_EQ(child<QLabel>(*window, "checksum_status_label")->text(),
+                  QStringLiteral("Checksum: SHA-256 verified (server checksum file)"));
+        window->okButtonPressed();
+    }
+    ASSERT_TRUE(row());
+    EXPECT_EQ(text(*row(), QStringLiteral("result")), QStringLiteral("verified"));
+}
+
 TEST_F(PropertiesWindowTest, ANewLinkReachesTheRowAndRememberThisPathTheSettings)
 {
     store(kGid, QStringLiteral("http://127.0.0.1/movie.mp4"));

@@ -35,6 +35,7 @@ Download::Download(Record add_link_dictionary, SessionHost &host, QString gid)
     retry_wait_ = std::max(0, settingInt(*settings, u"settings/retry-wait"_s, 1));
     chunk_bytes_ = std::clamp(settingInt(*settings, u"settings/chunk-size"_s, 100), 1, 64 * 1024) * 1024;
     verify_certificate_ = settingText(*settings, u"settings/dont-check-certificate"_s) != u"yes"_s;
+    look_for_checksum_files_ = settingText(*settings, u"settings/look-for-checksum-files"_s) != u"no"_s;
 
     bool ok = false;
     int connections = text(record_, u"connections"_s).toInt(&ok);

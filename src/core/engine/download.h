@@ -4,6 +4,7 @@
 // parts fetched over parallel connections, a saver, a speed sampler and the
 // progress watch that decides how it ends.
 
+#include "engine/checksum.h"
 #include "engine/control_file.h"
 #include "engine/download_files.h"
 #include "engine/download_session.h"
@@ -57,6 +58,10 @@ public:
     // Without a proxy in the record, take the one the environment names.
     void setProxyFromEnvironment(bool on) { proxy_from_environment_ = on; }
 
+    // Whether checksum files beside the link are fetched to verify the
+    // finished file (the setting "look-for-checksum-files" by default).
+    void setLookForChecksumFiles(bool on) { look_for_checksum_files_ = on; }
+
     // Lets tests put the clock on the minute they need.
     void setClock(std::function<QTime()> clock) { control_.setClock(std::move(clock)); }
 
@@ -109,6 +114,13 @@ private:
     void rememberConnections();
     void waitWhilePaused() const;
     void sleepWhileActive(double seconds);
+    // Verifying the finished file (download_checksum.cpp): true when it
+    // matches the expected digest or none is known; false on a mismatch
+    // (the download's error says so, and the part table starts afresh so
+    // that "Resume" fetches the whole file again) and when stopped.
+    bool verifyChecksum();
+    std::optional<ExpectedDigest> expectedDigest();
+    std::optional<ExpectedDigest> digestFromChecksumFiles();
     // Session control (download_control.cpp).
     void close();
     void cancelBeforeTransfer();
@@ -142,6 +154,7 @@ private:
     int chunk_bytes_ = 100 * 1024;
     bool verify_certificate_ = true;
     bool proxy_from_environment_ = false;
+    bool look_for_checksum_files_ = true;
 
     std::unique_ptr<HttpSession> session_;
     ResponseHeaders file_header_;
@@ -167,6 +180,7 @@ private:
     std::atomic<int> finished_threads_{0};
     std::atomic<int> started_threads_{0};  // workers actually started, at most number_of_threads_
     std::atomic<int> download_percent_{0};
+    std::atomic<int> verify_percent_{-1};  // while the finished file is hashed
     std::atomic<int> number_of_threads_{1};
     std::atomic<int> number_of_active_connections_{1};
     std::atomic<double> sleep_for_speed_limiting_{0.0};

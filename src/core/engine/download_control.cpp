@@ -152,6 +152,8 @@ Record Download::tellStatus() const
         status[u"file_name"_s] = file_name_;
         status[u"rate"_s] = download_speed_str_;
         status[u"estimate_time_left"_s] = eta_ == u"0s"_s ? QString() : eta_;
+        if (const int verifying = verify_percent_.load(); verifying >= 0)
+            status[u"estimate_time_left"_s] = u"verifying "_s + QString::number(verifying) + u'%';
     }
     status[u"error"_s] = errorMessage();
     status[u"status"_s] = statusText(control_.status());

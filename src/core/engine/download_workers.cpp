@@ -500,7 +500,7 @@ void Download::checkDownloadProgress()
     workers_.clear();
     percent();
     number_of_active_connections_ = 0;
-    if (verifiedComplete() && transition(DownloadStatus::Complete)) {
+    if (verifiedComplete() && verifyChecksum() && transition(DownloadStatus::Complete)) {
         sendToLog(u"Download complete. - GID: "_s + gid_, u"DOWNLOADS");
     } else if (status() == DownloadStatus::Stopped) {
         sendToLog(u"Download stopped. - GID: "_s + gid_, u"DOWNLOADS");

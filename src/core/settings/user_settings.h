@@ -39,6 +39,9 @@ inline constexpr Number timeout{QLatin1String("timeout"), 5};
 inline constexpr Number connections{QLatin1String("connections"), 64};
 inline constexpr Number chunk_size{QLatin1String("chunk-size"), 100};
 inline constexpr Flag dont_check_certificate{QLatin1String("dont-check-certificate"), false};
+// Fetch "x.sha256", "SHA256SUMS" and the like beside a link to verify the
+// finished file; absent it reads "yes".
+inline constexpr Flag look_for_checksum_files{QLatin1String("look-for-checksum-files"), true};
 // "wait-queue" is a list of two numbers: UserSettings::waitQueue.
 inline constexpr QLatin1String wait_queue{"wait-queue"};
 

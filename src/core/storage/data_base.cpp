@@ -49,6 +49,13 @@ const char *const kSchema[] = {
     "fragments TEXT, error_message TEXT, "
     "FOREIGN KEY(gid) REFERENCES download_db_table(gid) ON DELETE CASCADE ON UPDATE CASCADE)",
 
+    // What is known about each download's digest: the expected value, where
+    // it came from ("user", "server header", "server checksum file") and what
+    // verifying the finished file found ("verified", "mismatch").
+    "CREATE TABLE IF NOT EXISTS checksum_db_table("
+    "gid TEXT PRIMARY KEY, algorithm TEXT, expected TEXT, source TEXT, result TEXT, "
+    "FOREIGN KEY(gid) REFERENCES download_db_table(gid) ON UPDATE CASCADE ON DELETE CASCADE)",
+
     // Lookups by gid and the cascades from a deleted download would scan
     // these tables without an index on their gid columns.
     "CREATE INDEX IF NOT EXISTS addlink_db_table_gid ON addlink_db_table(gid)",

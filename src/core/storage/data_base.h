@@ -185,7 +185,9 @@ public:
     // store and their columns stay empty.
     void insertInAddLinkTable(const RecordList &list_);
     // New downloads whole: their rows, their places in the lists and their
-    // request records in one transaction, then their passwords. When a
+    // request records in one transaction, then their passwords. A request
+    // record's "checksum" ("sha-256:HEX", as the user gave it) becomes the
+    // download's digest row with the source "user". When a
     // password cannot be kept, nothing of them is left behind.
     void insertNewDownloads(const RecordList &rows, const RecordList &requests);
     void insertInVideoFinderTable(const RecordList &list_);
@@ -216,7 +218,19 @@ public:
     QStringList findActiveDownloads(const std::optional<QString> &category = std::nullopt);
     VideoFinderGids returnVideoFinderGids();
 
+    // The digest row of a download: "gid", "algorithm", "expected", "source"
+    // and "result"; no value when nothing is known of it.
+    std::optional<Record> searchGidInChecksumTable(const QString &gid);
+
     // Updating
+    // The digest the finished file must have, replacing what was known and
+    // forgetting an earlier result. `algorithm` is a digest header's name
+    // ("sha-256"), `expected` lower-case hex.
+    void setExpectedChecksum(const QString &gid, const QString &algorithm, const QString &expected,
+                             const QString &source);
+    // What verifying found; the row must exist.
+    void setChecksumResult(const QString &gid, const QString &result);
+    void removeChecksum(const QString &gid);
     // Keys that are not columns (a status record's "error") are ignored; a
     // record without "gid" is skipped. One commit for the whole list.
     void updateDownloadTable(const RecordList &list_);

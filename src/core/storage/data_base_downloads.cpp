@@ -92,6 +92,7 @@ void ZelvaronixDB::insertNewDownloads(const RecordList &rows, const RecordList &
         detail::WriteTransaction transaction(db);
         detail::insertDownloadRows(db, rows);
         detail::insertAddLinkRows(db, requests);
+        detail::insertUserChecksums(db, requests);
         transaction.commit();
     });
     // A password that cannot be kept takes the whole download back: its row

@@ -51,6 +51,13 @@ void raiseSchemaVersion(SQLite::Database &db, int version);
 void insertDownloadRows(SQLite::Database &db, const RecordList &list_);
 QList<qint64> insertAddLinkRows(SQLite::Database &db, const RecordList &list_);
 
+// The digest row of a download, replacing what was there (result forgotten);
+// and the rows of the requests that carry the user's "checksum"
+// ("algorithm:hex"), inside the caller's transaction.
+void upsertChecksum(SQLite::Database &db, const QString &gid, const QString &algorithm, const QString &expected,
+                    const QString &source);
+void insertUserChecksums(SQLite::Database &db, const RecordList &requests);
+
 // The text of `key`, which must be present with a value.
 QString requiredKey(const Record &record, const QString &key, const char *operation);
 

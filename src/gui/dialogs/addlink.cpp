@@ -1,5 +1,6 @@
 #include "dialogs/addlink.h"
 
+#include "dialogs/checksum_text.h"
 #include "dialogs/link_test.h"
 #include "engine/session_host.h"
 #include "engine/spider.h"
@@ -168,6 +169,12 @@ void AddLinkWindow::okButtonPressed(bool download_later)
 {
     if (handed_over_ || link_lineEdit->text().isEmpty())
         return;
+    const auto checksum = checksumFieldValue(this, checksum_lineEdit->text());
+    if (!checksum) {
+        add_link_tabWidget->setCurrentWidget(advance_options_tab);
+        checksum_lineEdit->setFocus();
+        return;
+    }
     writeRememberedEntries();
     rememberFolder();
     settings_.sync();
@@ -175,6 +182,8 @@ void AddLinkWindow::okButtonPressed(bool download_later)
     Record record = optionFields();
     record.insert(u"out"_s, change_name_checkBox->isChecked() ? Value(change_name_lineEdit->text()) : Value());
     record.insert(u"limit_value"_s, u"10"_s);
+    if (!checksum->isEmpty())
+        record.insert(u"checksum"_s, *checksum);
     const QString category = add_queue_comboBox->currentText();
 
     handed_over_ = true;

@@ -1,8 +1,10 @@
 #include "dialogs/after_download.h"
 
+#include "dialogs/checksum_text.h"
 #include "mainwindow/child_windows.h"
 #include "mainwindow/main_window.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 #include "support/osCommands.h"
@@ -21,12 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("after_download_src_ui_tr", text); }
-
-}  // namespace
 
 QString plainToolTip(const QString &text)
 {
@@ -58,9 +54,12 @@ AfterDownloadWindow::AfterDownloadWindow(MainWindow &main_window, const Record &
     // Names and sizes come from the server: shown as they are, never as markup.
     const QString file_name = text(dict_, u"file_name"_s);
     setWindowTitle(file_name);
-    file_name_label->setText(trSrc("<b>File name</b>: ") + file_name.toHtmlEscaped());
+    file_name_label->setText(after_download_src_ui_tr::tr("<b>File name</b>: ") + file_name.toHtmlEscaped());
     file_name_label->setAccessibleName(file_name);
-    size_label->setText(trSrc("<b>Size</b>: ") + text(dict_, u"size"_s).toHtmlEscaped());
+    size_label->setText(after_download_src_ui_tr::tr("<b>Size</b>: ") + text(dict_, u"size"_s).toHtmlEscaped());
+    checksum_label->setTextFormat(Qt::PlainText);
+    checksum_label->setText(checksumSummary(main_window.database(), gid));
+    checksum_label->setAccessibleName(checksum_label->text());
 
     link_lineEdit->setEnabled(false);
     save_as_lineEdit->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "forms/form_builders.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -16,8 +17,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("setting_ui_tr", text); }
 
 bool isModifierKey(int key)
 {
@@ -43,12 +42,13 @@ KeyCapturingWindow::KeyCapturingWindow(Callback callback, QSettings &settings, Q
     setObjectName(u"KeyCapturingWindow"_s);
     applyLocale(*this, settings);
     setWindowIcon(windowIcon());
-    setWindowTitle(trUi("Preferences"));
+    setWindowTitle(setting_ui_tr::tr("Preferences"));
     setMinimumSize(300, 120);
 
     auto *layout = new QVBoxLayout(this);
-    capture_label = form::addLabel(this, layout, "capture_label", trUi("Press new keys"));
-    show_captured_keys_label = form::addLabel(this, layout, "show_captured_keys_label", QString(), trUi("Keys"));
+    capture_label = form::addLabel(this, layout, "capture_label", setting_ui_tr::tr("Press new keys"));
+    show_captured_keys_label =
+        form::addLabel(this, layout, "show_captured_keys_label", QString(), setting_ui_tr::tr("Keys"));
     show_captured_keys_label->setAlignment(Qt::AlignCenter);
     QFont bold = show_captured_keys_label->font();
     bold.setBold(true);
@@ -57,8 +57,9 @@ KeyCapturingWindow::KeyCapturingWindow(Callback callback, QSettings &settings, Q
     const QString prefix = iconPrefix(settings);
     auto *row = new QHBoxLayout();
     row->addStretch(1);
-    cancel_pushButton = form::addButton(this, row, "cancel_pushButton", trUi("Cancel"), prefix, u"remove"_s);
-    ok_pushButton = form::addButton(this, row, "ok_pushButton", trUi("OK"), prefix, u"ok"_s);
+    cancel_pushButton =
+        form::addButton(this, row, "cancel_pushButton", setting_ui_tr::tr("Cancel"), prefix, u"remove"_s);
+    ok_pushButton = form::addButton(this, row, "ok_pushButton", setting_ui_tr::tr("OK"), prefix, u"ok"_s);
     layout->addLayout(row);
     // The keys belong to the capture, not to the buttons.
     for (QPushButton *button : {cancel_pushButton, ok_pushButton}) {
@@ -77,7 +78,7 @@ void KeyCapturingWindow::keyPressEvent(QKeyEvent *event)
     // Modifiers alone ("Ctrl+") are shown while held, but are no shortcut.
     keys_ = isModifierKey(event->key()) ? QString() : shown;
     show_captured_keys_label->setText(shown);
-    show_captured_keys_label->setAccessibleName(shown.isEmpty() ? trUi("Keys") : shown);
+    show_captured_keys_label->setAccessibleName(shown.isEmpty() ? setting_ui_tr::tr("Keys") : shown);
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/link_options_window.h"
 
+#include "dialogs/fit_width.h"
 #include "engine/check_proxy.h"
 #include "engine/session_host.h"
 #include "resources/resources.h"
@@ -181,6 +182,9 @@ void LinkOptionsWindow::rememberFolder()
 
 void LinkOptionsWindow::restoreWindowGeometry()
 {
+    // The form's minimum width is a floor: the window still widens to what
+    // its tabs need, so that longer translations are not cut.
+    keepMinimumWidthFitting(*this, minimumWidth());
     resize(settings_.value(geometry_group_ + u"/size"_s, default_size_).toSize());
     move(settings_.value(geometry_group_ + u"/position"_s, QPoint(300, 300)).toPoint());
 }

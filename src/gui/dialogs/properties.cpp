@@ -1,6 +1,8 @@
 #include "dialogs/properties.h"
 
+#include "dialogs/checksum_text.h"
 #include "engine/session_host.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 
@@ -23,8 +25,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("addlink_ui_tr", text); }
 
 bool isYes(const Record &record, const QString &key) { return text(record, key) == u"yes"_s; }
 
@@ -68,9 +68,9 @@ PropertiesWindow::PropertiesWindow(SessionHost &parent, PropertiesCallback callb
     if (video_finder_dictionary_) {
         gid_1 = text(*video_finder_dictionary_, u"video_gid"_s);
         gid_2 = text(*video_finder_dictionary_, u"audio_gid"_s);
-        link_label->setText(trUi("Video Link: "));
+        link_label->setText(addlink_ui_tr::tr("Video Link: "));
         link_lineEdit->setAccessibleName(link_label->text().trimmed());
-        link_label_2 = new QLabel(trUi("Audio Link: "), link_tab);
+        link_label_2 = new QLabel(addlink_ui_tr::tr("Audio Link: "), link_tab);
         link_label_2->setObjectName(u"link_label_2"_s);
         link_lineEdit_2 = new QLineEdit(link_tab);
         link_lineEdit_2->setObjectName(u"link_lineEdit_2"_s);
@@ -157,6 +157,34 @@ void PropertiesWindow::fillFields()
     }
 
     fillAdditionalLines(record);
+
+    if (video_finder_dictionary_) {
+        // The media library fetches these files: no digest is checked.
+        checksum_label->hide();
+        checksum_lineEdit->hide();
+        return;
+    }
+    checksum_status_label->setText(checksumSummary(parent_.database(), first_.gid));
+    checksum_status_label->setAccessibleName(checksum_status_label->text());
+    checksum_status_label->show();
+    if (const auto row = parent_.database().searchGidInChecksumTable(first_.gid);
+        row && text(*row, u"source"_s) == u"user"_s)
+        checksum_lineEdit->setText(text(*row, u"algorithm"_s) + u':' + text(*row, u"expected"_s));
+    stored_checksum_ = checksum_lineEdit->text();
+}
+
+bool PropertiesWindow::writeChecksum(const QString &value)
+{
+    if (video_finder_dictionary_ || value == stored_checksum_)
+        return false;
+    ZelvaronixDB &db = parent_.database();
+    if (value.isEmpty()) {
+        db.removeChecksum(first_.gid);
+    } else {
+        const qsizetype colon = value.indexOf(u':');
+        db.setExpectedChecksum(first_.gid, value.left(colon), value.mid(colon + 1), u"user"_s);
+    }
+    return true;
 }
 
 void PropertiesWindow::linkLineChanged() { ok_pushButton->setEnabled(!link_lineEdit->text().isEmpty()); }
@@ -218,6 +246,13 @@ void PropertiesWindow::okButtonPressed()
 {
     if (link_lineEdit->text().isEmpty())
         return;
+    const auto checksum = video_finder_dictionary_ ? std::optional<QString>(QString())
+                                                   : checksumFieldValue(this, checksum_lineEdit->text());
+    if (!checksum) {
+        add_link_tabWidget->setCurrentWidget(advance_options_tab);
+        checksum_lineEdit->setFocus();
+        return;
+    }
     rememberFolder();
     if (proxy_checkBox->isChecked())
         settings_.setValue(u"add_link_initialization/proxy_type"_s, proxyType());
@@ -229,6 +264,7 @@ void PropertiesWindow::okButtonPressed()
         if (category != current_category_)
             moveToCategory(category);
         writeWhenChanged(first_, fields);
+        writeChecksum(*checksum);
         if (second_) {
             Record audio_fields = fields;
             audio_fields.insert(u"link"_s, link_lineEdit_2->text());

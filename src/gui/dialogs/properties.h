@@ -47,11 +47,15 @@ private:
     // Writes the request record when it changed, and a changed link into
     // the download-table row too. True when the record was written.
     bool writeWhenChanged(Stored &stored, const Record &fields);
+    // Stores the user's digest ("sha-256:hex"; empty forgets it) when it
+    // differs from what the dialog opened with.
+    bool writeChecksum(const QString &value);
 
     PropertiesCallback callback_;
     std::optional<Record> video_finder_dictionary_;
     Stored first_;
     std::optional<Stored> second_;
+    QString stored_checksum_;
     QString current_category_;
     QLabel *link_label_2 = nullptr;
     QLineEdit *link_lineEdit_2 = nullptr;

@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "media/muxer.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "support/constants.h"
 
@@ -44,9 +45,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("setting_ui_tr", text); }
-QString trSrc(const char *text) { return QCoreApplication::translate("setting_src_ui_tr", text); }
 
 enum class Look { dark, light, open };
 
@@ -178,6 +176,7 @@ void PreferencesWindow::fillFromSettings()
     const QTime wait_time(wait_queue.at(0), wait_queue.at(1));
     wait_queue_time->setTime(wait_time.isValid() ? wait_time : QTime(0, 0));
     dont_check_certificate_checkBox->setChecked(prefs_.flag(key::dont_check_certificate));
+    look_for_checksum_files_checkBox->setChecked(prefs_.flag(key::look_for_checksum_files));
 
     download_folder_lineEdit->setText(prefs_.text(key::download_path));
     subfolder_checkBox->setChecked(prefs_.flag(key::subfolder));
@@ -189,7 +188,7 @@ void PreferencesWindow::fillFromSettings()
     if (!sound_available_) {
         enable_notifications_checkBox->setChecked(false);
         enable_notifications_checkBox->setEnabled(false);
-        const QString tip = trSrc("FFMPEG must be installed to play the notification sound.");
+        const QString tip = setting_src_ui_tr::tr("FFMPEG must be installed to play the notification sound.");
         for (QWidget *widget : std::initializer_list<QWidget *>{enable_notifications_checkBox, volume_frame,
                                                                 volume_dial})
             widget->setToolTip(tip);
@@ -247,7 +246,7 @@ void PreferencesWindow::fillShortcutTable(const QStringList &sequences)
     const QList<ShortcutKey> &keys = shortcutKeys();
     shortcut_table->setRowCount(int(keys.size()));
     for (int row = 0; row < keys.size(); ++row) {
-        shortcut_table->setItem(row, 0, centredItem(trUi(keys.at(row).action)));
+        shortcut_table->setItem(row, 0, centredItem(setting_ui_tr::tr(keys.at(row).action)));
         shortcut_table->setItem(row, 1, centredItem(sequences.value(row)));
     }
 }
@@ -288,7 +287,7 @@ void PreferencesWindow::setDarkLightIcon(const QString &preferred)
 
 void PreferencesWindow::fileSavePushButtonClicked()
 {
-    QFileDialog chooser(this, trSrc("Select a directory"), prefs_.text(key::download_path));
+    QFileDialog chooser(this, setting_src_ui_tr::tr("Select a directory"), prefs_.text(key::download_path));
     chooser.setObjectName(u"download_folder_fileDialog"_s);
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly);
@@ -310,7 +309,7 @@ void PreferencesWindow::fontCheckBoxClicked(bool checked)
 
 void PreferencesWindow::dialChanged(int value)
 {
-    volume_label->setText(trUi("Volume : ") + QString::number(value));
+    volume_label->setText(setting_ui_tr::tr("Volume : ") + QString::number(value));
 }
 
 void PreferencesWindow::showCaptureKeyboardWindow()
@@ -328,10 +327,11 @@ void PreferencesWindow::callBack(const QString &keys)
     if (keys.isEmpty() || row < 0)
         return;
     if (shortcut_list_.contains(keys)) {
-        QMessageBox box(QMessageBox::Warning, trSrc("Warning"),
-                        trSrc("<b><center>This shortcut has been used before!                    Use another "
-                              "one!</center></b>"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Warning, setting_src_ui_tr::tr("Warning"),
+            setting_src_ui_tr::tr("<b><center>This shortcut has been used before!                    Use another "
+                                  "one!</center></b>"),
+            QMessageBox::Ok, this);
         box.setObjectName(u"shortcut_used_messageBox"_s);
         box.exec();
         return;
@@ -364,6 +364,7 @@ void PreferencesWindow::defaultsPushButtonPressed()
     font_size_spinBox->setValue(number(key::font_size));
 
     dont_check_certificate_checkBox->setChecked(false);
+    look_for_checksum_files_checkBox->setChecked(key::look_for_checksum_files.fallback);
     subfolder_checkBox->setChecked(true);
     enable_notifications_checkBox->setChecked(sound_available_);
     for (QCheckBox *on : {start_zelvaronix_checkBox, hide_window_checkBox, enable_system_tray_checkBox,

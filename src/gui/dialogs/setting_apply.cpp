@@ -15,6 +15,7 @@
 #include "init/initialization.h"
 #include "mainwindow/main_window.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "support/osCommands.h"
 
 #include <QAction>
@@ -42,8 +43,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("setting_src_ui_tr", text); }
 
 // Gives an open window the icons of `theme`, by its class; a window of a
 // class not named here takes them through its invokable changeIcon.
@@ -94,6 +93,7 @@ void PreferencesWindow::storeDownloadOptions()
     const QStringList wait_queue = wait_queue_time->text().split(u':');
     prefs_.setWaitQueue(wait_queue.value(0, u"0"_s), wait_queue.value(1, u"0"_s));
     prefs_.set(key::dont_check_certificate, dont_check_certificate_checkBox->isChecked());
+    prefs_.set(key::look_for_checksum_files, look_for_checksum_files_checkBox->isChecked());
     prefs_.set(key::dont_show_addlinkwindow, dont_show_add_link_window_checkBox->isChecked());
 }
 
@@ -222,10 +222,11 @@ void PreferencesWindow::askForRestart()
         changed = changed || now.value(name) != snapshot_.value(name);
     if (!changed)
         return;
-    QMessageBox box(QMessageBox::Information, trSrc("Restart Zelvaronix!"),
-                    trSrc("<b><center>Restart Zelvaronix Please!</center></b><br><center>Some changes take effect "
-                          "after restarting Zelvaronix</center>"),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Information, setting_src_ui_tr::tr("Restart Zelvaronix!"),
+        setting_src_ui_tr::tr("<b><center>Restart Zelvaronix Please!</center></b><br><center>Some changes take effect "
+                              "after restarting Zelvaronix</center>"),
+        QMessageBox::Ok, this);
     box.setObjectName(u"restart_messageBox"_s);
     box.exec();
 }

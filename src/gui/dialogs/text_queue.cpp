@@ -4,6 +4,7 @@
 #include "engine/session_host.h"
 #include "engine/spider.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -34,8 +35,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("text_ui_tr", text); }
 
 const QString kCreateNewQueue = u"Create new queue"_s;
 const QString kUnknownName = u"***"_s;
@@ -275,13 +274,14 @@ TextQueue::TextQueue(SessionHost &parent, const QString &file, QueueCallback cal
     QString refusal;
     QFile text_file(file);
     if (text_file.size() > kMaxTextFileBytes) {
-        refusal = trSrc("The text file is larger than %1 MiB; no links were taken from it.")
+        refusal = text_ui_tr::tr("The text file is larger than %1 MiB; no links were taken from it.")
                       .arg(kMaxTextFileBytes / (1024 * 1024));
     } else if (text_file.open(QIODevice::ReadOnly)) {
         // Bytes that are not UTF-8 become U+FFFD and fail the link test.
         links_ = linksOfText(QString::fromUtf8(text_file.readAll()));
         if (links_.size() > kMaxTextLinks) {
-            refusal = trSrc("The text file holds more than %1 links; no links were taken from it.").arg(kMaxTextLinks);
+            refusal = text_ui_tr::tr("The text file holds more than %1 links; no links were taken from it.")
+                          .arg(kMaxTextLinks);
             links_.clear();
         }
     }
@@ -290,7 +290,8 @@ TextQueue::TextQueue(SessionHost &parent, const QString &file, QueueCallback cal
         probe(Record{{u"link"_s, links_[row]}}, row);
     if (!refusal.isEmpty()) {
         QTimer::singleShot(0, this, [this, refusal] {
-            auto *box = new QMessageBox(QMessageBox::Warning, trSrc("Warning"), refusal, QMessageBox::Ok, this);
+            auto *box =
+                new QMessageBox(QMessageBox::Warning, text_ui_tr::tr("Warning"), refusal, QMessageBox::Ok, this);
             box->setObjectName(u"text_file_refused_messageBox"_s);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();

@@ -3,6 +3,7 @@
 #include "dialogs/link_test.h"
 #include "engine/session_host.h"
 #include "forms/form_widgets.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "support/logger.h"
 
@@ -30,15 +31,13 @@ namespace {
 
 using form::named;
 
-QString trUi(const char *text) { return QCoreApplication::translate("ytaddlink_src_ui_tr", text); }
-
 const char *const kNoVideo = QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "No video");
 const char *const kNoAudio = QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "No audio");
 const char *const kBestQuality = QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "Best quality");
 
 QLabel *label(QWidget *parent, const char *name, const char *text)
 {
-    auto *made = named(new QLabel(trUi(text), parent), name);
+    auto *made = named(new QLabel(ytaddlink_src_ui_tr::tr(text), parent), name);
     made->setAccessibleName(made->text().trimmed());
     return made;
 }
@@ -67,7 +66,7 @@ VideoFinderAddLink::VideoFinderAddLink(SessionHost &parent, VideoFinderCallback 
     qRegisterMetaType<MediaListResult>();
     qRegisterMetaType<FormatSize>();
     setObjectName(u"VideoFinderAddLink"_s);
-    setWindowTitle(trUi("Video Finder"));
+    setWindowTitle(ytaddlink_src_ui_tr::tr("Video Finder"));
     add_link_tabWidget->setAccessibleName(windowTitle());
     size_label->hide();
     addMediaWidgets();
@@ -78,6 +77,9 @@ VideoFinderAddLink::VideoFinderAddLink(SessionHost &parent, VideoFinderCallback 
     readRememberedEntries();
     fillCategories();
     connectOptionControls();
+    // The media library fetches these files: no digest is checked.
+    checksum_label->hide();
+    checksum_lineEdit->hide();
 
     connect(link_lineEdit, &QLineEdit::textChanged, this, &VideoFinderAddLink::linkLineChanged);
     connect(url_submit_pushButton, &QPushButton::clicked, this, &VideoFinderAddLink::fetchedButtonPressed);
@@ -113,20 +115,22 @@ void VideoFinderAddLink::addMediaWidgets()
     extension_label = named(new QLabel(link_tab), "extension_label");
     change_name_horizontalLayout->addWidget(extension_label);
 
-    url_submit_pushButton = named(new QPushButton(trUi("Fetch Media List"), link_tab), "url_submit_pushButton");
+    url_submit_pushButton =
+        named(new QPushButton(ytaddlink_src_ui_tr::tr("Fetch Media List"), link_tab), "url_submit_pushButton");
     url_submit_pushButton->setAccessibleName(url_submit_pushButton->text());
     link_horizontalLayout->addWidget(url_submit_pushButton);
 
     status_box_textEdit = named(new QTextEdit(link_tab), "status_box_textEdit");
     status_box_textEdit->setReadOnly(true);
     status_box_textEdit->setMaximumHeight(150);
-    status_box_textEdit->setAccessibleName(trUi("Status"));
+    status_box_textEdit->setAccessibleName(ytaddlink_src_ui_tr::tr("Status"));
     link_verticalLayout->insertWidget(1, status_box_textEdit);
 
     format_selection_frame = named(new QWidget(link_tab), "format_selection_frame");
     auto *format_row = new QHBoxLayout(format_selection_frame);
     format_row->setContentsMargins(0, 0, 0, 0);
-    select_format_label = label(format_selection_frame, "select_format_label", "Select a format");
+    select_format_label = label(format_selection_frame, "select_format_label",
+                                QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "Select a format"));
     media_comboBox = combo(format_selection_frame, "media_comboBox", select_format_label);
     media_comboBox->setMinimumWidth(200);
     duration_label = named(new QLabel(format_selection_frame), "duration_label");
@@ -136,18 +140,20 @@ void VideoFinderAddLink::addMediaWidgets()
     format_row->addStretch(1);
     link_verticalLayout->insertWidget(2, format_selection_frame);
 
-    advanced_format_selection_checkBox =
-        named(new QCheckBox(trUi("Advanced options"), link_tab), "advanced_format_selection_checkBox");
+    advanced_format_selection_checkBox = named(new QCheckBox(ytaddlink_src_ui_tr::tr("Advanced options"), link_tab),
+                                               "advanced_format_selection_checkBox");
     advanced_format_selection_checkBox->setAccessibleName(advanced_format_selection_checkBox->text());
     link_verticalLayout->insertWidget(3, advanced_format_selection_checkBox);
 
     advanced_format_selection_frame = named(new QWidget(link_tab), "advanced_format_selection_frame");
     auto *advanced_row = new QHBoxLayout(advanced_format_selection_frame);
     advanced_row->setContentsMargins(0, 0, 0, 0);
-    video_format_selection_label = label(advanced_format_selection_frame, "video_format_selection_label", "Video format:");
+    video_format_selection_label = label(advanced_format_selection_frame, "video_format_selection_label",
+                                         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "Video format:"));
     video_format_selection_comboBox =
         combo(advanced_format_selection_frame, "video_format_selection_comboBox", video_format_selection_label);
-    audio_format_selection_label = label(advanced_format_selection_frame, "audio_format_selection_label", "Audio format:");
+    audio_format_selection_label = label(advanced_format_selection_frame, "audio_format_selection_label",
+                                         QT_TRANSLATE_NOOP("ytaddlink_src_ui_tr", "Audio format:"));
     audio_format_selection_comboBox =
         combo(advanced_format_selection_frame, "audio_format_selection_comboBox", audio_format_selection_label);
     advanced_row->addWidget(video_format_selection_label);
@@ -197,7 +203,7 @@ void VideoFinderAddLink::fetchedButtonPressed()
         hidden->hide();
     for (QWidget *off : {url_submit_pushButton, ok_pushButton, download_later_pushButton})
         off->setEnabled(false);
-    status_box_textEdit->setText(trUi("Fetching Media Info..."));
+    status_box_textEdit->setText(ytaddlink_src_ui_tr::tr("Fetching Media Info..."));
     status_box_textEdit->show();
 
     QSettings &settings = settings_;
@@ -241,8 +247,8 @@ void VideoFinderAddLink::fetchedResult(const MediaListResult &result)
 
 void VideoFinderAddLink::listFormats(const MediaInfo &info)
 {
-    video_format_selection_comboBox->addItem(trUi(kNoVideo));
-    audio_format_selection_comboBox->addItem(trUi(kNoAudio));
+    video_format_selection_comboBox->addItem(ytaddlink_src_ui_tr::tr(kNoVideo));
+    audio_format_selection_comboBox->addItem(ytaddlink_src_ui_tr::tr(kNoAudio));
     media_title = mediaTitle(info.title);
 
     for (const MediaFormat &format : formatsOf(info)) {
@@ -283,7 +289,7 @@ void VideoFinderAddLink::listFormats(const MediaInfo &info)
 
     status_box_textEdit->hide();
     if (info.duration)
-        duration_label->setText(trUi("Duration ") + durationText(*info.duration));
+        duration_label->setText(ytaddlink_src_ui_tr::tr("Duration ") + durationText(*info.duration));
     for (QWidget *shown : {format_selection_frame, static_cast<QWidget *>(advanced_format_selection_checkBox),
                            advanced_format_selection_frame})
         shown->show();
@@ -301,7 +307,7 @@ void VideoFinderAddLink::listFormats(const MediaInfo &info)
         advanced_format_selection_frame->hide();
     }
     if (video_only && audio_only) {
-        media_comboBox->addItem(trUi(kBestQuality));
+        media_comboBox->addItem(ytaddlink_src_ui_tr::tr(kBestQuality));
         media_comboBox->setCurrentIndex(media_comboBox->count() - 1);
         proposeName(no_audio_list.last().ext.value_or(QString()));
     } else if (combined) {
@@ -353,7 +359,7 @@ const MediaFormat *VideoFinderAddLink::chosenCombined() const
 
 void VideoFinderAddLink::mediaSelectionChanged()
 {
-    if (media_comboBox->currentText() == trUi(kBestQuality) && !no_audio_list.isEmpty())
+    if (media_comboBox->currentText() == ytaddlink_src_ui_tr::tr(kBestQuality) && !no_audio_list.isEmpty())
         proposeName(no_audio_list.last().ext.value_or(QString()));
     else if (const MediaFormat *format = chosenCombined())
         proposeName(format->ext.value_or(QString()));
@@ -406,7 +412,7 @@ void VideoFinderAddLink::okButtonPressed(bool download_later)
             if (format != nullptr)
                 formats << format;
         }
-    } else if (media_comboBox->currentText() == trUi(kBestQuality) && !no_audio_list.isEmpty() &&
+    } else if (media_comboBox->currentText() == ytaddlink_src_ui_tr::tr(kBestQuality) && !no_audio_list.isEmpty() &&
                !no_video_list.isEmpty()) {
         formats = {&no_audio_list.last(), &no_video_list.last()};
     } else if (const MediaFormat *format = chosenCombined()) {

@@ -2,6 +2,7 @@
 
 #include "dialogs/project_links.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "support/constants.h"
 
 #include <QCoreApplication>
@@ -17,13 +18,6 @@
 namespace zdm::gui {
 
 namespace {
-
-QString tr_(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("about_ui_tr", text, comment);
-}
-// Texts that translators leave as they are.
-constexpr const char *kKeep = "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!";
 
 const char *const kLicenseNotice =
     "Zelvaronix Download Manager is free software: you can redistribute it and/or modify it under the terms "
@@ -89,13 +83,13 @@ AboutWindow_Ui::AboutWindow_Ui(QSettings &settings, QWidget *parent) : QWidget(p
     setObjectName(QStringLiteral("AboutWindow_Ui"));
     applyLocale(*this, settings_);
     setMinimumSize(545, 375);
-    setWindowTitle(tr_("About Zelvaronix"));
+    setWindowTitle(about_ui_tr::tr("About Zelvaronix"));
     setWindowIcon(windowIcon());
 
     auto *layout = new QVBoxLayout(this);
     about_tabWidget = new QTabWidget(this);
     about_tabWidget->setObjectName(QStringLiteral("about_tabWidget"));
-    about_tabWidget->setAccessibleName(tr_("About Zelvaronix"));
+    about_tabWidget->setAccessibleName(about_ui_tr::tr("About Zelvaronix"));
     layout->addWidget(about_tabWidget);
 
     // The program: its icon at the left, its names and links at the right.
@@ -108,43 +102,64 @@ AboutWindow_Ui::AboutWindow_Ui(QSettings &settings, QWidget *parent) : QWidget(p
     about_row->addWidget(icon_label, 0, Qt::AlignTop);
     auto *about_text = new QVBoxLayout();
     about_text->addStretch(1);
-    title_label = addLabel(about_tab, about_text, "title_label", tr_("Zelvaronix Download Manager"), true);
-    version_label = addLabel(about_tab, about_text, "version_label",
-                             tr_("Version ", kKeep) + Version::version_str, true);
-    site_label = addLink(about_tab, about_text, "site_label", kWebSiteUrl, tr_("Home page", kKeep));
-    channel_label = addLink(about_tab, about_text, "channel_label", kChannelUrl, tr_("Telegram channel", kKeep));
-    social_label = addLink(about_tab, about_text, "social_label", kSocialUrl, tr_("Mastodon", kKeep));
+    title_label = addLabel(about_tab, about_text, "title_label", about_ui_tr::tr("Zelvaronix Download Manager"), true);
+    version_label =
+        addLabel(about_tab, about_text, "version_label",
+                 about_ui_tr::tr("Version ", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!") +
+                     Version::version_str,
+                 true);
+    site_label =
+        addLink(about_tab, about_text, "site_label", kWebSiteUrl,
+                about_ui_tr::tr("Home page", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"));
+    channel_label =
+        addLink(about_tab, about_text, "channel_label", kChannelUrl,
+                about_ui_tr::tr("Telegram channel", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"));
+    social_label =
+        addLink(about_tab, about_text, "social_label", kSocialUrl,
+                about_ui_tr::tr("Mastodon", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"));
     about_text->addStretch(1);
     about_row->addLayout(about_text, 1);
-    about_tabWidget->addTab(about_tab, tr_("About Zelvaronix"));
+    about_tabWidget->addTab(about_tab, about_ui_tr::tr("About Zelvaronix"));
 
-    QVBoxLayout *developers = addTab(about_tabWidget, tr_("Developers"));
+    QVBoxLayout *developers = addTab(about_tabWidget, about_ui_tr::tr("Developers"));
     QWidget *developers_tab = developers->parentWidget();
-    developers_title_label = addLabel(developers_tab, developers, "developers_title_label", tr_("Developers"), true);
+    developers_title_label =
+        addLabel(developers_tab, developers, "developers_title_label", about_ui_tr::tr("Developers"), true);
     name_label = addLabel(developers_tab, developers, "name_label",
-                          tr_("Ilse Varnholt\nTomasz Brzek\nNadia Faraji", kKeep));
+                          about_ui_tr::tr("Ilse Varnholt\nTomasz Brzek\nNadia Faraji",
+                                          "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"));
     special_thanks_label =
-        addLabel(developers_tab, developers, "special_thanks_label", tr_("Special thanks to:"), true);
+        addLabel(developers_tab, developers, "special_thanks_label", about_ui_tr::tr("Special thanks to:"), true);
     contributors_label =
-        addLink(developers_tab, developers, "contributors_label", kContributorsUrl, tr_("our contributors", kKeep));
+        addLink(developers_tab, developers, "contributors_label", kContributorsUrl,
+                about_ui_tr::tr("our contributors", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"));
     developers->addStretch(1);
 
-    QVBoxLayout *thanks = addTab(about_tabWidget, tr_("Acknowledgments"));
+    QVBoxLayout *thanks = addTab(about_tabWidget, about_ui_tr::tr("Acknowledgments"));
     QWidget *thanks_tab = thanks->parentWidget();
-    acknowledgments_label = addLabel(thanks_tab, thanks, "acknowledgments_label", tr_("Acknowledgments:"), true);
-    ytdlp_label = addLink(thanks_tab, thanks, "ytdlp_label", kYtDlpUrl, tr_("yt-dlp project", kKeep), true);
-    ffmpeg_label = addLink(thanks_tab, thanks, "ffmpeg_label", kFfmpegUrl, tr_("FFmpeg project", kKeep), true);
-    curl_label = addLink(thanks_tab, thanks, "curl_label", kCurlUrl, tr_("curl project", kKeep), true);
-    qt_label = addLink(thanks_tab, thanks, "qt_label", kQtUrl, tr_("Qt project", kKeep), true);
+    acknowledgments_label =
+        addLabel(thanks_tab, thanks, "acknowledgments_label", about_ui_tr::tr("Acknowledgments:"), true);
+    ytdlp_label = addLink(
+        thanks_tab, thanks, "ytdlp_label", kYtDlpUrl,
+        about_ui_tr::tr("yt-dlp project", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"), true);
+    ffmpeg_label = addLink(
+        thanks_tab, thanks, "ffmpeg_label", kFfmpegUrl,
+        about_ui_tr::tr("FFmpeg project", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"), true);
+    curl_label = addLink(
+        thanks_tab, thanks, "curl_label", kCurlUrl,
+        about_ui_tr::tr("curl project", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"), true);
+    qt_label =
+        addLink(thanks_tab, thanks, "qt_label", kQtUrl,
+                about_ui_tr::tr("Qt project", "TRANSLATORS NOTE: YOU REALLY DON'T NEED TO TRANSLATE THIS PART!"), true);
     thanks->addStretch(1);
 
-    translators_textEdit = addTextTab(about_tabWidget, "translators_textEdit", tr_("Translators"));
-    license_text = addTextTab(about_tabWidget, "license_text", tr_("License"));
+    translators_textEdit = addTextTab(about_tabWidget, "translators_textEdit", about_ui_tr::tr("Translators"));
+    license_text = addTextTab(about_tabWidget, "license_text", about_ui_tr::tr("License"));
     license_text->setPlainText(QString::fromUtf8(kLicenseNotice));
 
-    pushButton = new QPushButton(tr_("OK"), this);
+    pushButton = new QPushButton(about_ui_tr::tr("OK"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
-    pushButton->setAccessibleName(tr_("OK"));
+    pushButton->setAccessibleName(about_ui_tr::tr("OK"));
     pushButton->setIcon(themeIcon(iconPrefix(settings_), QStringLiteral("ok")));
     auto *row = new QHBoxLayout();
     row->addStretch(1);

@@ -5,6 +5,7 @@
 
 #include "forms/form_widgets.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,11 +32,9 @@ using form::frame;
 using form::named;
 using form::timeEdit;
 
-QString trUi(const char *text) { return QCoreApplication::translate("addlink_ui_tr", text); }
-
 QLabel *label(QWidget *parent, const char *name, const char *text)
 {
-    return named(new QLabel(trUi(text), parent), name);
+    return named(new QLabel(addlink_ui_tr::tr(text), parent), name);
 }
 
 // A field named after its label, which points at it.
@@ -56,7 +55,7 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, QLabel *label)
 template <typename B>
 B *button(QWidget *parent, const char *name, const char *text)
 {
-    auto *b = named(new B(trUi(text), parent), name);
+    auto *b = named(new B(addlink_ui_tr::tr(text), parent), name);
     b->setAccessibleName(b->text().trimmed());
     return b;
 }
@@ -68,7 +67,7 @@ AddLinkWindow_Ui::AddLinkWindow_Ui(QSettings &settings, QWidget *parent) : QWidg
     setObjectName(u"AddLinkWindow_Ui"_s);
     applyLocale(*this, settings_);
     setWindowIcon(gui::windowIcon());
-    setWindowTitle(trUi("Add Download Link"));
+    setWindowTitle(addlink_ui_tr::tr("Add Download Link"));
     setMinimumSize(520, 425);
 
     window_verticalLayout = new QVBoxLayout(this);
@@ -90,14 +89,15 @@ void AddLinkWindow_Ui::buildLinkTab()
     link_verticalLayout->setContentsMargins(21, 21, 21, 81);
 
     link_horizontalLayout = new QHBoxLayout();
-    link_label = label(link_tab, "link_label", "Download link: ");
+    link_label = label(link_tab, "link_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Download link: "));
     link_lineEdit = lineEdit(link_tab, "link_lineEdit", link_label);
     link_horizontalLayout->addWidget(link_label);
     link_horizontalLayout->addWidget(link_lineEdit);
     link_verticalLayout->addLayout(link_horizontalLayout);
 
     change_name_horizontalLayout = new QHBoxLayout();
-    change_name_checkBox = button<QCheckBox>(link_tab, "change_name_checkBox", "Change file name: ");
+    change_name_checkBox =
+        button<QCheckBox>(link_tab, "change_name_checkBox", QT_TRANSLATE_NOOP("addlink_ui_tr", "Change file name: "));
     change_name_lineEdit = named(new QLineEdit(link_tab), "change_name_lineEdit");
     change_name_lineEdit->setAccessibleName(change_name_checkBox->accessibleName());
     change_name_lineEdit->setEnabled(false);
@@ -109,7 +109,7 @@ void AddLinkWindow_Ui::buildLinkTab()
     queue_frame = frame(link_tab, "queue_frame");
     auto *queue_layout = new QHBoxLayout(queue_frame);
     queue_layout->setContentsMargins(0, 0, 0, 0);
-    add_queue_label = label(queue_frame, "add_queue_label", "Add to category: ");
+    add_queue_label = label(queue_frame, "add_queue_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Add to category: "));
     add_queue_comboBox = field(new QComboBox(queue_frame), "add_queue_comboBox", add_queue_label);
     queue_layout->addWidget(add_queue_label);
     queue_layout->addWidget(add_queue_comboBox);
@@ -120,7 +120,7 @@ void AddLinkWindow_Ui::buildLinkTab()
     link_verticalLayout->addLayout(queue_row);
     link_verticalLayout->addStretch(1);
 
-    add_link_tabWidget->addTab(link_tab, trUi("Link"));
+    add_link_tabWidget->addTab(link_tab, addlink_ui_tr::tr("Link"));
 }
 
 void AddLinkWindow_Ui::buildProxyTab()
@@ -130,9 +130,10 @@ void AddLinkWindow_Ui::buildProxyTab()
     layout->setContentsMargins(21, 21, 21, 171);
 
     auto *top = new QHBoxLayout();
-    proxy_checkBox = button<QCheckBox>(proxy_tab, "proxy_checkBox", "Proxy");
+    proxy_checkBox = button<QCheckBox>(proxy_tab, "proxy_checkBox", QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy"));
     detect_proxy_label = named(new QLabel(proxy_tab), "detect_proxy_label");
-    detect_proxy_pushButton = button<QPushButton>(proxy_tab, "detect_proxy_pushButton", "Detect System Proxy Settings");
+    detect_proxy_pushButton = button<QPushButton>(proxy_tab, "detect_proxy_pushButton",
+                                                  QT_TRANSLATE_NOOP("addlink_ui_tr", "Detect System Proxy Settings"));
     top->addWidget(proxy_checkBox);
     top->addWidget(detect_proxy_label, 1);
     top->addWidget(detect_proxy_pushButton);
@@ -141,9 +142,9 @@ void AddLinkWindow_Ui::buildProxyTab()
     proxy_frame = frame(proxy_tab, "proxy_frame");
     proxy_frame->setFrameShape(QFrame::StyledPanel);
     auto *grid = new QGridLayout(proxy_frame);
-    ip_label = label(proxy_frame, "ip_label", "IP: ");
+    ip_label = label(proxy_frame, "ip_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "IP: "));
     ip_lineEdit = lineEdit(proxy_frame, "ip_lineEdit", ip_label);
-    port_label = label(proxy_frame, "port_label", "Port:");
+    port_label = label(proxy_frame, "port_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Port:"));
     port_spinBox = field(new QSpinBox(proxy_frame), "port_spinBox", port_label);
     port_spinBox->setRange(0, 65535);
     port_spinBox->setSingleStep(1);
@@ -153,9 +154,9 @@ void AddLinkWindow_Ui::buildProxyTab()
     grid->addWidget(port_spinBox, 0, 3);
     grid->setRowMinimumHeight(1, 8);
 
-    proxy_user_label = label(proxy_frame, "proxy_user_label", "Proxy username: ");
+    proxy_user_label = label(proxy_frame, "proxy_user_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy username: "));
     proxy_user_lineEdit = lineEdit(proxy_frame, "proxy_user_lineEdit", proxy_user_label);
-    proxy_pass_label = label(proxy_frame, "proxy_pass_label", "Proxy password: ");
+    proxy_pass_label = label(proxy_frame, "proxy_pass_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Proxy password: "));
     proxy_pass_lineEdit = lineEdit(proxy_frame, "proxy_pass_lineEdit", proxy_pass_label);
     proxy_pass_lineEdit->setEchoMode(QLineEdit::Password);
     grid->addWidget(proxy_user_label, 2, 0);
@@ -164,9 +165,12 @@ void AddLinkWindow_Ui::buildProxyTab()
     grid->addWidget(proxy_pass_lineEdit, 2, 3);
     grid->setRowMinimumHeight(3, 8);
 
-    http_radioButton = button<QRadioButton>(proxy_frame, "http_radioButton", "HTTP");
-    https_radioButton = button<QRadioButton>(proxy_frame, "https_radioButton", "HTTPS");
-    socks5_radioButton = button<QRadioButton>(proxy_frame, "socks5_radioButton", "SOCKS5");
+    http_radioButton =
+        button<QRadioButton>(proxy_frame, "http_radioButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "HTTP"));
+    https_radioButton =
+        button<QRadioButton>(proxy_frame, "https_radioButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "HTTPS"));
+    socks5_radioButton =
+        button<QRadioButton>(proxy_frame, "socks5_radioButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "SOCKS5"));
     https_radioButton->hide();
     grid->addWidget(http_radioButton, 4, 0, 1, 2);
     grid->addWidget(https_radioButton, 5, 0, 1, 2);
@@ -174,7 +178,7 @@ void AddLinkWindow_Ui::buildProxyTab()
     layout->addWidget(proxy_frame);
     layout->addStretch(1);
 
-    add_link_tabWidget->addTab(proxy_tab, trUi("Proxy"));
+    add_link_tabWidget->addTab(proxy_tab, addlink_ui_tr::tr("Proxy"));
 }
 
 void AddLinkWindow_Ui::buildMoreOptionsTab()
@@ -182,14 +186,17 @@ void AddLinkWindow_Ui::buildMoreOptionsTab()
     more_options_tab = named(new QWidget(add_link_tabWidget), "more_options_tab");
     auto *layout = new QVBoxLayout(more_options_tab);
 
-    download_checkBox = button<QCheckBox>(more_options_tab, "download_checkBox", "Download username and password");
+    download_checkBox = button<QCheckBox>(more_options_tab, "download_checkBox",
+                                          QT_TRANSLATE_NOOP("addlink_ui_tr", "Download username and password"));
     layout->addWidget(download_checkBox);
     download_frame = frame(more_options_tab, "download_frame");
     download_frame->setFrameShape(QFrame::StyledPanel);
     auto *credentials = new QGridLayout(download_frame);
-    download_user_label = label(download_frame, "download_user_label", "Download username: ");
+    download_user_label =
+        label(download_frame, "download_user_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Download username: "));
     download_user_lineEdit = lineEdit(download_frame, "download_user_lineEdit", download_user_label);
-    download_pass_label = label(download_frame, "download_pass_label", "Download password: ");
+    download_pass_label =
+        label(download_frame, "download_pass_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Download password: "));
     download_pass_lineEdit = lineEdit(download_frame, "download_pass_lineEdit", download_pass_label);
     download_pass_lineEdit->setEchoMode(QLineEdit::Password);
     credentials->addWidget(download_user_label, 0, 0);
@@ -201,13 +208,15 @@ void AddLinkWindow_Ui::buildMoreOptionsTab()
     folder_frame = frame(more_options_tab, "folder_frame");
     folder_frame->setFrameShape(QFrame::StyledPanel);
     auto *folder = new QGridLayout(folder_frame);
-    folder_label = label(folder_frame, "folder_label", "Download Folder: ");
+    folder_label = label(folder_frame, "folder_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Download Folder: "));
     folder_label->setAlignment(Qt::AlignCenter);
     download_folder_lineEdit = lineEdit(folder_frame, "download_folder_lineEdit", folder_label);
     download_folder_lineEdit->setEnabled(false);
-    folder_pushButton = button<QPushButton>(folder_frame, "folder_pushButton", "Change Download Folder");
+    folder_pushButton = button<QPushButton>(folder_frame, "folder_pushButton",
+                                            QT_TRANSLATE_NOOP("addlink_ui_tr", "Change Download Folder"));
     folder_pushButton->setIcon(themeIcon(iconPrefix(settings_), u"folder"_s));
-    folder_checkBox = button<QCheckBox>(folder_frame, "folder_checkBox", "Remember this path");
+    folder_checkBox =
+        button<QCheckBox>(folder_frame, "folder_checkBox", QT_TRANSLATE_NOOP("addlink_ui_tr", "Remember this path"));
     folder->addWidget(folder_label, 0, 0);
     folder->addWidget(download_folder_lineEdit, 0, 1);
     folder->addWidget(folder_pushButton, 1, 0);
@@ -227,14 +236,15 @@ void AddLinkWindow_Ui::buildMoreOptionsTab()
         times->addWidget(box);
         times->addWidget(box_frame);
     };
-    timeGroup(start_checkBox, start_frame, start_time_qDataTimeEdit, "start_checkBox", "Start time", "start_frame",
-              "start_time_qDataTimeEdit");
-    timeGroup(end_checkBox, end_frame, end_time_qDateTimeEdit, "end_checkBox", "End time", "end_frame",
-              "end_time_qDateTimeEdit");
+    timeGroup(start_checkBox, start_frame, start_time_qDataTimeEdit, "start_checkBox",
+              QT_TRANSLATE_NOOP("addlink_ui_tr", "Start time"), "start_frame", "start_time_qDataTimeEdit");
+    timeGroup(end_checkBox, end_frame, end_time_qDateTimeEdit, "end_checkBox",
+              QT_TRANSLATE_NOOP("addlink_ui_tr", "End time"), "end_frame", "end_time_qDateTimeEdit");
     times_row->addLayout(times);
     times_row->addStretch(1);
     auto *connections = new QHBoxLayout();
-    connections_label = label(more_options_tab, "connections_label", "Number of connections:");
+    connections_label =
+        label(more_options_tab, "connections_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Number of connections:"));
     connections_spinBox = field(new QSpinBox(more_options_tab), "connections_spinBox", connections_label);
     connections_spinBox->setRange(1, 64);
     connections->addWidget(connections_label);
@@ -243,7 +253,7 @@ void AddLinkWindow_Ui::buildMoreOptionsTab()
     layout->addLayout(times_row);
     layout->addStretch(1);
 
-    add_link_tabWidget->addTab(more_options_tab, trUi("More Options"));
+    add_link_tabWidget->addTab(more_options_tab, addlink_ui_tr::tr("More Options"));
 }
 
 void AddLinkWindow_Ui::buildAdvancedOptionsTab()
@@ -258,14 +268,25 @@ void AddLinkWindow_Ui::buildAdvancedOptionsTab()
         grid->addWidget(row_label, at, 0);
         grid->addWidget(line, at, 1);
     };
-    row(0, referer_label, referer_lineEdit, "referer_label", "Referrer: ", "referer_lineEdit");
-    row(1, header_label, header_lineEdit, "header_label", "Header: ", "header_lineEdit");
-    row(2, user_agent_label, user_agent_lineEdit, "user_agent_label", "User agent: ", "user_agent_lineEdit");
-    row(3, load_cookies_label, load_cookies_lineEdit, "load_cookies_label", "Load cookies: ", "load_cookies_lineEdit");
+    row(0, referer_label, referer_lineEdit, "referer_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Referrer: "),
+        "referer_lineEdit");
+    row(1, header_label, header_lineEdit, "header_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Header: "),
+        "header_lineEdit");
+    row(2, user_agent_label, user_agent_lineEdit, "user_agent_label",
+        QT_TRANSLATE_NOOP("addlink_ui_tr", "User agent: "), "user_agent_lineEdit");
+    row(3, load_cookies_label, load_cookies_lineEdit, "load_cookies_label",
+        QT_TRANSLATE_NOOP("addlink_ui_tr", "Load cookies: "), "load_cookies_lineEdit");
+    row(4, checksum_label, checksum_lineEdit, "checksum_label", QT_TRANSLATE_NOOP("addlink_ui_tr", "Checksum: "),
+        "checksum_lineEdit");
+    checksum_lineEdit->setPlaceholderText(addlink_ui_tr::tr("sha-256:HEX, or the hex digits alone"));
+    checksum_status_label = named(new QLabel(advance_options_tab), "checksum_status_label");
+    checksum_status_label->setWordWrap(true);
+    checksum_status_label->hide();
+    grid->addWidget(checksum_status_label, 5, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
 
-    add_link_tabWidget->addTab(advance_options_tab, trUi("Advanced Options"));
+    add_link_tabWidget->addTab(advance_options_tab, addlink_ui_tr::tr("Advanced Options"));
 }
 
 void AddLinkWindow_Ui::buildButtons()
@@ -273,11 +294,12 @@ void AddLinkWindow_Ui::buildButtons()
     const QString icons = iconPrefix(settings_);
     auto *row = new QHBoxLayout();
     row->addStretch(1);
-    download_later_pushButton = button<QPushButton>(this, "download_later_pushButton", "Download Later");
+    download_later_pushButton =
+        button<QPushButton>(this, "download_later_pushButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "Download Later"));
     download_later_pushButton->setIcon(themeIcon(icons, u"stop"_s));
-    cancel_pushButton = button<QPushButton>(this, "cancel_pushButton", "Cancel");
+    cancel_pushButton = button<QPushButton>(this, "cancel_pushButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "Cancel"));
     cancel_pushButton->setIcon(themeIcon(icons, u"remove"_s));
-    ok_pushButton = button<QPushButton>(this, "ok_pushButton", "OK");
+    ok_pushButton = button<QPushButton>(this, "ok_pushButton", QT_TRANSLATE_NOOP("addlink_ui_tr", "OK"));
     ok_pushButton->setIcon(themeIcon(icons, u"ok"_s));
     row->addWidget(download_later_pushButton);
     row->addWidget(cancel_pushButton);

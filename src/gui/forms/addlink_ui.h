@@ -97,6 +97,11 @@ protected:
     QLineEdit *user_agent_lineEdit = nullptr;
     QLabel *load_cookies_label = nullptr;
     QLineEdit *load_cookies_lineEdit = nullptr;
+    // The digest the finished file must have, and (in the properties
+    // dialog) what verifying found.
+    QLabel *checksum_label = nullptr;
+    QLineEdit *checksum_lineEdit = nullptr;
+    QLabel *checksum_status_label = nullptr;
 
     // Below the tabs
     QPushButton *download_later_pushButton = nullptr;

@@ -23,6 +23,7 @@ public:
     QLabel *complete_label = nullptr;
     QLabel *file_name_label = nullptr;
     QLabel *size_label = nullptr;
+    QLabel *checksum_label = nullptr;
     QLabel *link_label = nullptr;
     QLineEdit *link_lineEdit = nullptr;
     QLabel *save_as_label = nullptr;

@@ -1,6 +1,7 @@
 #include "forms/download_table.h"
 
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "support/useful_tools.h"
 
 #include <QApplication>
@@ -21,10 +22,19 @@ namespace {
 
 QStringList headerTexts()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); };
-    return {tr("File Name"),  tr("Status"), tr("Size"),           tr("Downloaded"),    tr("Percentage"),
-            tr("Connections"), tr("Transfer Rate"), tr("Estimated Time Left"), u"Gid"_s, tr("Link"),
-            tr("First Try Date"), tr("Last Try Date"), tr("Category")};
+    return {mainwindow_ui_tr::tr("File Name"),
+            mainwindow_ui_tr::tr("Status"),
+            mainwindow_ui_tr::tr("Size"),
+            mainwindow_ui_tr::tr("Downloaded"),
+            mainwindow_ui_tr::tr("Percentage"),
+            mainwindow_ui_tr::tr("Connections"),
+            mainwindow_ui_tr::tr("Transfer Rate"),
+            mainwindow_ui_tr::tr("Estimated Time Left"),
+            u"Gid"_s,
+            mainwindow_ui_tr::tr("Link"),
+            mainwindow_ui_tr::tr("First Try Date"),
+            mainwindow_ui_tr::tr("Last Try Date"),
+            mainwindow_ui_tr::tr("Category")};
 }
 
 }  // namespace
@@ -42,6 +52,10 @@ QVariant DownloadTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
+    const QString &error = rows_[static_cast<size_t>(index.row())].error;
+    if (index.column() == Column::status && !error.isEmpty() &&
+        (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole))
+        return error;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -201,6 +215,15 @@ int DownloadTableModel::applyStatusRecords(const RecordList &records)
             if (value && setCell(item, column, *value)) {
                 first = first < 0 ? column : first;
                 last = column;
+            }
+        }
+        if (field(record, u"status"_s)) {
+            const QString error =
+                item.status == DownloadStatus::Error ? zdm::text(record, u"error"_s) : QString();
+            if (error != item.error) {
+                item.error = error;
+                first = first < 0 ? Column::status : std::min(first, Column::status);
+                last = std::max(last, Column::status);
             }
         }
         if (first >= 0)

@@ -48,6 +48,9 @@ struct DownloadItem {
     int percent = -1;                      // -1 when the text is not a percentage
     std::optional<qint64> size;            // bytes of the "Size" text
     std::optional<qint64> downloaded;      // bytes of the "Downloaded" text
+    // Why the download ended in "error", as its last status record said: the
+    // status cell's tool tip and accessible description.
+    QString error;
 };
 
 // The status a status word names, if any.
@@ -79,7 +82,8 @@ public:
     // Writes status records (keyed by "gid") into their rows, columns 0 to 7
     // from "file_name" ... "estimate_time_left"; a missing or empty value
     // keeps the cell's text, and records without a row change nothing. One
-    // dataChanged goes out per run of adjacent changed rows. Returns the
+    // dataChanged goes out per run of adjacent changed rows. A record's
+    // "error" is kept for a row it leaves in "error". Returns the
     // number of rows that changed.
     int applyStatusRecords(const RecordList &records);
 

@@ -1,6 +1,7 @@
 #include "forms/log_window_ui.h"
 
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -13,8 +14,6 @@
 namespace zdm::gui {
 
 namespace {
-
-QString tr_(const char *text) { return QCoreApplication::translate("log_window_ui_tr", text); }
 
 QTextEdit *addLogTab(QTabWidget *tabs, QWidget *&tab, const char *tab_name, const char *edit_name,
                      const QString &title)
@@ -50,31 +49,36 @@ LogWindow_Ui::LogWindow_Ui(QSettings &settings, QWidget *parent) : QWidget(paren
     setObjectName(QStringLiteral("LogWindow_Ui"));
     applyLocale(*this, settings_);
     setMinimumSize(620, 300);
-    setWindowTitle(tr_("Zelvaronix Log"));
+    setWindowTitle(log_window_ui_tr::tr("Zelvaronix Log"));
     setWindowIcon(windowIcon());
 
     verticalLayout = new QVBoxLayout(this);
     log_tabWidget = new QTabWidget(this);
     log_tabWidget->setObjectName(QStringLiteral("log_tabWidget"));
-    log_tabWidget->setAccessibleName(tr_("Zelvaronix Log"));
-    initialization_text_edit = addLogTab(log_tabWidget, initialization_tab, "initialization_tab",
-                                         "initialization_text_edit", tr_("Initialization and information"));
-    downloads_text_edit =
-        addLogTab(log_tabWidget, downloads_tab, "downloads_tab", "downloads_text_edit", tr_("Downloads"));
-    errors_text_edit =
-        addLogTab(log_tabWidget, errors_tab, "errors_tab", "errors_text_edit", tr_("Errors and warnings"));
+    log_tabWidget->setAccessibleName(log_window_ui_tr::tr("Zelvaronix Log"));
+    initialization_text_edit =
+        addLogTab(log_tabWidget, initialization_tab, "initialization_tab", "initialization_text_edit",
+                  log_window_ui_tr::tr("Initialization and information"));
+    downloads_text_edit = addLogTab(log_tabWidget, downloads_tab, "downloads_tab", "downloads_text_edit",
+                                    log_window_ui_tr::tr("Downloads"));
+    errors_text_edit = addLogTab(log_tabWidget, errors_tab, "errors_tab", "errors_text_edit",
+                                 log_window_ui_tr::tr("Errors and warnings"));
     verticalLayout->addWidget(log_tabWidget);
 
     const QString prefix = iconPrefix(settings_);
     auto *row = new QHBoxLayout();
     row->addStretch(1);
-    clear_log_pushButton = addButton(this, row, "clear_log_pushButton", tr_("Clear Log Messages"), prefix, QString());
-    refresh_log_pushButton =
-        addButton(this, row, "refresh_log_pushButton", tr_("Refresh Log Messages"), prefix, QStringLiteral("refresh"));
-    report_pushButton = addButton(this, row, "report_pushButton", tr_("Report Issue"), prefix, QStringLiteral("about"));
+    clear_log_pushButton =
+        addButton(this, row, "clear_log_pushButton", log_window_ui_tr::tr("Clear Log Messages"), prefix, QString());
+    refresh_log_pushButton = addButton(this, row, "refresh_log_pushButton",
+                                       log_window_ui_tr::tr("Refresh Log Messages"), prefix, QStringLiteral("refresh"));
+    report_pushButton = addButton(this, row, "report_pushButton", log_window_ui_tr::tr("Report Issue"), prefix,
+                                  QStringLiteral("about"));
     copy_log_pushButton =
-        addButton(this, row, "copy_log_pushButton", tr_("Copy Selected to Clipboard"), prefix, QStringLiteral("clipboard"));
-    close_pushButton = addButton(this, row, "close_pushButton", tr_("Close"), prefix, QStringLiteral("remove"));
+        addButton(this, row, "copy_log_pushButton", log_window_ui_tr::tr("Copy Selected to Clipboard"), prefix,
+                  QStringLiteral("clipboard"));
+    close_pushButton =
+        addButton(this, row, "close_pushButton", log_window_ui_tr::tr("Close"), prefix, QStringLiteral("remove"));
     verticalLayout->addLayout(row);
 }
 

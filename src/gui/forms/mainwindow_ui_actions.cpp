@@ -3,6 +3,7 @@
 #include "forms/mainwindow_ui.h"
 
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 
 #include <QAction>
@@ -20,21 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
 
-namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
-
-}  // namespace
-
 QAction *MainWindow_Ui::makeAction(QAction *&member, const char *name, const char *icon, const char *text,
                                    const char *status_tip, const char *shortcut_key, bool translate_tip)
 {
-    member = new QAction(trUi(text), this);
+    member = new QAction(mainwindow_ui_tr::tr(text), this);
     member->setObjectName(QString::fromLatin1(name));
     if (status_tip == nullptr)
         member->setStatusTip(translate_tip ? member->text() : QString::fromLatin1(text));
     else
-        member->setStatusTip(translate_tip ? trUi(status_tip) : QString::fromLatin1(status_tip));
+        member->setStatusTip(translate_tip ? mainwindow_ui_tr::tr(status_tip) : QString::fromLatin1(status_tip));
     action_entries_.push_back({member, QString::fromLatin1(icon), QString::fromLatin1(shortcut_key)});
     return member;
 }
@@ -42,54 +37,92 @@ QAction *MainWindow_Ui::makeAction(QAction *&member, const char *name, const cha
 void MainWindow_Ui::buildActions()
 {
     // nullptr as status tip: the same as the text.
-    makeAction(videoFinderAddLinkAction, "videoFinderAddLinkAction", "video_finder", "Find Video Links...",
-               "Download video or audio from Youtube, Vimeo, etc.", "video_finder_shortcut");
-    makeAction(stopAllAction, "stopAllAction", "stop_all", "Stop All Active Downloads", nullptr, nullptr, false);
-    makeAction(sort_file_name_Action, "sort_file_name_Action", "", "File Name", "");
-    makeAction(sort_file_size_Action, "sort_file_size_Action", "", "File Size", "");
-    makeAction(sort_first_try_date_Action, "sort_first_try_date_Action", "", "First Try Date", "");
-    makeAction(sort_last_try_date_Action, "sort_last_try_date_Action", "", "Last Try Date", "");
-    makeAction(sort_download_status_Action, "sort_download_status_Action", "", "Download Status", "");
-    makeAction(trayAction, "trayAction", "", "Show System Tray Icon", "Show/Hide system tray icon");
-    makeAction(showMenuBarAction, "showMenuBarAction", "", "Show Menubar", nullptr);
-    makeAction(showSidePanelAction, "showSidePanelAction", "", "Show Side Panel", nullptr);
-    makeAction(minimizeAction, "minimizeAction", "minimize", "Minimize to System Tray", nullptr, "hide_window_shortcut");
-    makeAction(addlinkAction, "addlinkAction", "add", "Add New Download Link...", "Add New Download Link",
-               "add_new_download_shortcut");
-    makeAction(addtextfileAction, "addtextfileAction", "file", "Import Links from Text File...",
-               "Create a text file and put links in it, line by line!", "import_text_shortcut");
-    makeAction(addFromClipboardAction, "addFromClipboardAction", "clipboard", "Import Links from Clipboard...",
-               "Import Links From Clipboard");
-    makeAction(resumeAction, "resumeAction", "play", "Resume Download", nullptr);
-    makeAction(pauseAction, "pauseAction", "pause", "Pause Download", nullptr);
-    makeAction(stopAction, "stopAction", "stop", "Stop Download", "Stop/Cancel Download");
-    makeAction(propertiesAction, "propertiesAction", "setting", "Properties", nullptr);
-    makeAction(progressAction, "progressAction", "window", "Progress", nullptr);
-    makeAction(openFileAction, "openFileAction", "file", "Open File...", nullptr);
-    makeAction(openDownloadFolderAction, "openDownloadFolderAction", "folder", "Open Download Folder", nullptr);
+    makeAction(videoFinderAddLinkAction, "videoFinderAddLinkAction", "video_finder",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Find Video Links..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download video or audio from Youtube, Vimeo, etc."),
+               "video_finder_shortcut");
+    makeAction(stopAllAction, "stopAllAction", "stop_all",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Stop All Active Downloads"), nullptr, nullptr, false);
+    makeAction(sort_file_name_Action, "sort_file_name_Action", "", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "File Name"),
+               "");
+    makeAction(sort_file_size_Action, "sort_file_size_Action", "", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "File Size"),
+               "");
+    makeAction(sort_first_try_date_Action, "sort_first_try_date_Action", "",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "First Try Date"), "");
+    makeAction(sort_last_try_date_Action, "sort_last_try_date_Action", "",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Last Try Date"), "");
+    makeAction(sort_download_status_Action, "sort_download_status_Action", "",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download Status"), "");
+    makeAction(trayAction, "trayAction", "", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Show System Tray Icon"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Show/Hide system tray icon"));
+    makeAction(showMenuBarAction, "showMenuBarAction", "", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Show Menubar"),
+               nullptr);
+    makeAction(showSidePanelAction, "showSidePanelAction", "", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Show Side Panel"),
+               nullptr);
+    makeAction(minimizeAction, "minimizeAction", "minimize",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Minimize to System Tray"), nullptr, "hide_window_shortcut");
+    makeAction(addlinkAction, "addlinkAction", "add", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Add New Download Link..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Add New Download Link"), "add_new_download_shortcut");
+    makeAction(addtextfileAction, "addtextfileAction", "file",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Import Links from Text File..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Create a text file and put links in it, line by line!"),
+               "import_text_shortcut");
+    makeAction(addFromClipboardAction, "addFromClipboardAction", "clipboard",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Import Links from Clipboard..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Import Links From Clipboard"));
+    makeAction(resumeAction, "resumeAction", "play", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Resume Download"), nullptr);
+    makeAction(pauseAction, "pauseAction", "pause", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Pause Download"), nullptr);
+    makeAction(stopAction, "stopAction", "stop", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Stop Download"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Stop/Cancel Download"));
+    makeAction(propertiesAction, "propertiesAction", "setting", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Properties"),
+               nullptr);
+    makeAction(progressAction, "progressAction", "window", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Progress"), nullptr);
+    makeAction(openFileAction, "openFileAction", "file", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Open File..."),
+               nullptr);
+    makeAction(openDownloadFolderAction, "openDownloadFolderAction", "folder",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Open Download Folder"), nullptr);
     makeAction(openDefaultDownloadFolderAction, "openDefaultDownloadFolderAction", "folder",
-               "Open Default Download Folder", nullptr);
-    makeAction(exitAction, "exitAction", "exit", "Exit", nullptr, "quit_shortcut");
-    makeAction(clearAction, "clearAction", "multi_remove", "Clear Download List", "Clear all items in download list");
-    makeAction(removeSelectedAction, "removeSelectedAction", "remove", "Remove Selected Downloads from List", nullptr,
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Open Default Download Folder"), nullptr);
+    makeAction(exitAction, "exitAction", "exit", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Exit"), nullptr,
+               "quit_shortcut");
+    makeAction(clearAction, "clearAction", "multi_remove", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Clear Download List"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Clear all items in download list"));
+    makeAction(removeSelectedAction, "removeSelectedAction", "remove",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Remove Selected Downloads from List"), nullptr,
                "remove_shortcut");
-    makeAction(deleteSelectedAction, "deleteSelectedAction", "trash", "Delete Selected Download Files", nullptr,
-               "delete_shortcut");
+    makeAction(deleteSelectedAction, "deleteSelectedAction", "trash",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Delete Selected Download Files"), nullptr, "delete_shortcut");
     makeAction(moveSelectedDownloadsAction, "moveSelectedDownloadsAction", "folder",
-               "Move Selected Download Files to Another Folder...", "Move Selected Download Files to Another Folder");
-    makeAction(createQueueAction, "createQueueAction", "add_queue", "Create New Queue...", "Create new download queue");
-    makeAction(removeQueueAction, "removeQueueAction", "remove_queue", "Remove Queue", "Remove this queue");
-    makeAction(startQueueAction, "startQueueAction", "start_queue", "Start this queue", "Start Queue");
-    makeAction(stopQueueAction, "stopQueueAction", "stop_queue", "Stop this queue", "Stop Queue");
-    makeAction(moveUpSelectedAction, "moveUpSelectedAction", "multi_up", "Move Selected Items Up",
-               "Move currently selected items up by one row", "move_up_selection_shortcut");
-    makeAction(moveDownSelectedAction, "moveDownSelectedAction", "multi_down", "Move Selected Items Down",
-               "Move currently selected items down by one row", "move_down_selection_shortcut");
-    makeAction(preferencesAction, "preferencesAction", "preferences", "Preferences", nullptr);
-    makeAction(aboutAction, "aboutAction", "about", "About", nullptr);
-    makeAction(issueAction, "issueAction", "about", "Report an Issue", "Report an issue");
-    makeAction(logAction, "logAction", "about", "Show Log File", "Help");
-    makeAction(helpAction, "helpAction", "about", "Help", nullptr);
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move Selected Download Files to Another Folder..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move Selected Download Files to Another Folder"));
+    makeAction(createQueueAction, "createQueueAction", "add_queue",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Create New Queue..."),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Create new download queue"));
+    makeAction(removeQueueAction, "removeQueueAction", "remove_queue",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Remove Queue"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Remove this queue"));
+    makeAction(startQueueAction, "startQueueAction", "start_queue",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Start this queue"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Start Queue"));
+    makeAction(stopQueueAction, "stopQueueAction", "stop_queue",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Stop this queue"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Stop Queue"));
+    makeAction(moveUpSelectedAction, "moveUpSelectedAction", "multi_up",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move Selected Items Up"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move currently selected items up by one row"),
+               "move_up_selection_shortcut");
+    makeAction(moveDownSelectedAction, "moveDownSelectedAction", "multi_down",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move Selected Items Down"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Move currently selected items down by one row"),
+               "move_down_selection_shortcut");
+    makeAction(preferencesAction, "preferencesAction", "preferences",
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Preferences"), nullptr);
+    makeAction(aboutAction, "aboutAction", "about", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "About"), nullptr);
+    makeAction(issueAction, "issueAction", "about", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Report an Issue"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Report an issue"));
+    makeAction(logAction, "logAction", "about", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Show Log File"),
+               QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Help"));
+    makeAction(helpAction, "helpAction", "about", QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Help"), nullptr);
 
     for (QAction *checkable : {trayAction, showMenuBarAction, showSidePanelAction})
         checkable->setCheckable(true);
@@ -109,19 +142,43 @@ void MainWindow_Ui::buildMenus()
         std::vector<QAction *> actions;
     };
     const std::vector<MenuEntry> menus = {
-        {&fileMenu, "fileMenu", "&File", "File",
+        {&fileMenu,
+         "fileMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&File"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "File"),
          {addlinkAction, addtextfileAction, addFromClipboardAction, openFileAction, openDownloadFolderAction,
           openDefaultDownloadFolderAction, exitAction}},
-        {&editMenu, "editMenu", "&Edit", "Edit",
+        {&editMenu,
+         "editMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&Edit"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Edit"),
          {clearAction, removeSelectedAction, deleteSelectedAction, moveSelectedDownloadsAction, preferencesAction}},
-        {&viewMenu, "viewMenu", "&View", "View", {trayAction, showMenuBarAction, showSidePanelAction, minimizeAction}},
-        {&downloadMenu, "downloadMenu", "&Download", "Download",
+        {&viewMenu,
+         "viewMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&View"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "View"),
+         {trayAction, showMenuBarAction, showSidePanelAction, minimizeAction}},
+        {&downloadMenu,
+         "downloadMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&Download"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Download"),
          {stopAllAction, resumeAction, pauseAction, stopAction, propertiesAction, progressAction}},
-        {&queueMenu, "queueMenu", "&Queue", "Queue",
+        {&queueMenu,
+         "queueMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&Queue"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Queue"),
          {createQueueAction, removeQueueAction, startQueueAction, stopQueueAction, moveUpSelectedAction,
           moveDownSelectedAction}},
-        {&videoFinderMenu, "videoFinderMenu", "V&ideo Finder", "Video Finder", {videoFinderAddLinkAction}},
-        {&helpMenu, "helpMenu", "&Help", "Help", {aboutAction, issueAction, logAction, helpAction}},
+        {&videoFinderMenu,
+         "videoFinderMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "V&ideo Finder"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Video Finder"),
+         {videoFinderAddLinkAction}},
+        {&helpMenu,
+         "helpMenu",
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "&Help"),
+         QT_TRANSLATE_NOOP("mainwindow_ui_tr", "Help"),
+         {aboutAction, issueAction, logAction, helpAction}},
     };
     const std::vector<QAction *> sort_actions = {sort_file_name_Action, sort_file_size_Action,
                                                  sort_first_try_date_Action, sort_last_try_date_Action,
@@ -134,16 +191,16 @@ void MainWindow_Ui::buildMenus()
     button_menu->setObjectName(u"qmenu_menu"_s);
 
     for (const MenuEntry &entry : menus) {
-        QMenu *bar_menu = menubar->addMenu(trUi(entry.bar_text));
+        QMenu *bar_menu = menubar->addMenu(mainwindow_ui_tr::tr(entry.bar_text));
         bar_menu->setObjectName(QString::fromLatin1(entry.name));
         *entry.member = bar_menu;
-        QMenu *button_sub = button_menu->addMenu(trUi(entry.button_text));
+        QMenu *button_sub = button_menu->addMenu(mainwindow_ui_tr::tr(entry.button_text));
         button_sub->setObjectName(QString::fromLatin1(entry.name) + u"_button"_s);
         if (entry.member == &viewMenu) {
-            sortMenu = bar_menu->addMenu(trUi("Sort by"));
+            sortMenu = bar_menu->addMenu(mainwindow_ui_tr::tr("Sort by"));
             sortMenu->setObjectName(u"sortMenu"_s);
             sortMenu->addActions({sort_actions.begin(), sort_actions.end()});
-            QMenu *button_sort = button_sub->addMenu(trUi("Sort by"));
+            QMenu *button_sort = button_sub->addMenu(mainwindow_ui_tr::tr("Sort by"));
             button_sort->setObjectName(u"sortMenu_button"_s);
             button_sort->addActions({sort_actions.begin(), sort_actions.end()});
         }
@@ -160,17 +217,17 @@ void MainWindow_Ui::buildToolBars(QSettings &settings)
 {
     qmenu = new MenuWidget(settings, this);
     qmenu->setObjectName(u"qmenu"_s);
-    qmenu->setAccessibleName(trUi("Menu"));
-    qmenu->setToolTip(trUi("Menu"));
+    qmenu->setAccessibleName(mainwindow_ui_tr::tr("Menu"));
+    qmenu->setToolTip(mainwindow_ui_tr::tr("Menu"));
     qmenu->setMenu(qmenu_button_menu_);
 
     toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(u"toolBar2"_s);
-    toolBar2->setWindowTitle(trUi("Menu"));
+    toolBar2->setWindowTitle(mainwindow_ui_tr::tr("Menu"));
     toolBar2->addWidget(qmenu);
     toolBar = new QToolBar(this);
     toolBar->setObjectName(u"toolBar"_s);
-    toolBar->setWindowTitle(trUi("Tool bar"));
+    toolBar->setWindowTitle(mainwindow_ui_tr::tr("Tool bar"));
     for (QToolBar *bar : {toolBar2, toolBar}) {
         bar->setFloatable(false);
         bar->setMovable(false);

@@ -5,6 +5,7 @@
 #include "mainwindow/process_state.h"
 #include "mainwindow/session_registry.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,12 +98,6 @@ void MyProgressBar::takeStep(int value, int generation)
         setValue(value);
 }
 
-namespace {
-
-QString tr_(const char *text) { return QCoreApplication::translate("progress_ui_tr", text); }
-
-}  // namespace
-
 using form::addButton;
 using form::addLabel;
 
@@ -112,24 +107,25 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings &settings, MainWindow &main_windo
     setObjectName(QStringLiteral("ProgressWindow_Ui"));
     applyLocale(*this, settings_);
     setMinimumSize(595, 284);
-    setWindowTitle(tr_("Zelvaronix Download Manager"));
+    setWindowTitle(progress_ui_tr::tr("Zelvaronix Download Manager"));
     setWindowIcon(windowIcon());
 
     verticalLayout = new QVBoxLayout(this);
     progress_tabWidget = new QTabWidget(this);
     progress_tabWidget->setObjectName(QStringLiteral("progress_tabWidget"));
-    progress_tabWidget->setAccessibleName(tr_("Download Information"));
+    progress_tabWidget->setAccessibleName(progress_ui_tr::tr("Download Information"));
 
     information_tab = new QWidget(progress_tabWidget);
     information_tab->setObjectName(QStringLiteral("information_tab"));
     auto *information = new QVBoxLayout(information_tab);
-    link_label = addLabel(information_tab, information, "link_label", tr_("Link: "));
-    status_label = addLabel(information_tab, information, "status_label", tr_("Status: "));
-    downloaded_label = addLabel(information_tab, information, "downloaded_label", tr_("Downloaded:"));
-    rate_label = addLabel(information_tab, information, "rate_label", tr_("Transfer rate: "));
-    time_label = addLabel(information_tab, information, "time_label", tr_("Estimated time left:"));
-    connections_label = addLabel(information_tab, information, "connections_label", tr_("Number of connections: "));
-    progress_tabWidget->addTab(information_tab, tr_("Download Information"));
+    link_label = addLabel(information_tab, information, "link_label", progress_ui_tr::tr("Link: "));
+    status_label = addLabel(information_tab, information, "status_label", progress_ui_tr::tr("Status: "));
+    downloaded_label = addLabel(information_tab, information, "downloaded_label", progress_ui_tr::tr("Downloaded:"));
+    rate_label = addLabel(information_tab, information, "rate_label", progress_ui_tr::tr("Transfer rate: "));
+    time_label = addLabel(information_tab, information, "time_label", progress_ui_tr::tr("Estimated time left:"));
+    connections_label =
+        addLabel(information_tab, information, "connections_label", progress_ui_tr::tr("Number of connections: "));
+    progress_tabWidget->addTab(information_tab, progress_ui_tr::tr("Download Information"));
 
     options_tab = new QWidget(progress_tabWidget);
     options_tab->setObjectName(QStringLiteral("options_tab"));
@@ -154,7 +150,7 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings &settings, MainWindow &main_windo
 
     auto *after = new QVBoxLayout();
     after->setContentsMargins(11, 11, 11, 11);
-    after_checkBox = new QCheckBox(tr_("After download"), options_tab);
+    after_checkBox = new QCheckBox(progress_ui_tr::tr("After download"), options_tab);
     after_checkBox->setObjectName(QStringLiteral("after_checkBox"));
     after_checkBox->setAccessibleName(after_checkBox->text());
     after->addWidget(after_checkBox);
@@ -164,17 +160,17 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings &settings, MainWindow &main_windo
     auto *after_row = new QVBoxLayout(after_frame);
     after_comboBox = new QComboBox(after_frame);
     after_comboBox->setObjectName(QStringLiteral("after_comboBox"));
-    after_comboBox->addItem(tr_("Shut Down"));
-    after_comboBox->setAccessibleName(tr_("After download"));
+    after_comboBox->addItem(progress_ui_tr::tr("Shut Down"));
+    after_comboBox->setAccessibleName(progress_ui_tr::tr("After download"));
     after_row->addWidget(after_comboBox);
-    after_pushButton = new QPushButton(tr_("Apply"), after_frame);
+    after_pushButton = new QPushButton(progress_ui_tr::tr("Apply"), after_frame);
     after_pushButton->setObjectName(QStringLiteral("after_pushButton"));
     after_pushButton->setAccessibleName(after_pushButton->text());
     after_row->addWidget(after_pushButton);
     after->addWidget(after_frame);
     after->addStretch(1);
     options->addLayout(after);
-    progress_tabWidget->addTab(options_tab, tr_("Download Options"));
+    progress_tabWidget->addTab(options_tab, progress_ui_tr::tr("Download Options"));
     progress_tabWidget->setCurrentWidget(information_tab);
     verticalLayout->addWidget(progress_tabWidget);
 
@@ -188,9 +184,12 @@ ProgressWindow_Ui::ProgressWindow_Ui(QSettings &settings, MainWindow &main_windo
     const QString prefix = iconPrefix(settings_);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    resume_pushButton = addButton(this, buttons, "resume_pushButton", tr_("Resume"), prefix, QStringLiteral("play"));
-    pause_pushButton = addButton(this, buttons, "pause_pushButton", tr_("Pause"), prefix, QStringLiteral("pause"));
-    stop_pushButton = addButton(this, buttons, "stop_pushButton", tr_("Stop"), prefix, QStringLiteral("stop"));
+    resume_pushButton =
+        addButton(this, buttons, "resume_pushButton", progress_ui_tr::tr("Resume"), prefix, QStringLiteral("play"));
+    pause_pushButton =
+        addButton(this, buttons, "pause_pushButton", progress_ui_tr::tr("Pause"), prefix, QStringLiteral("pause"));
+    stop_pushButton =
+        addButton(this, buttons, "stop_pushButton", progress_ui_tr::tr("Stop"), prefix, QStringLiteral("stop"));
     verticalLayout->addLayout(buttons);
 }
 

@@ -40,6 +40,7 @@ public:
     QSpinBox *chunk_size_spinBox = nullptr;
     MyQDateTimeEdit *wait_queue_time = nullptr;
     QCheckBox *dont_check_certificate_checkBox = nullptr;
+    QCheckBox *look_for_checksum_files_checkBox = nullptr;
 
     // "Save As"
     QWidget *save_as_tab = nullptr;

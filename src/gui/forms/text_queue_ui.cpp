@@ -5,6 +5,7 @@
 
 #include "forms/form_widgets.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,12 +34,9 @@ namespace {
 using form::frame;
 using form::named;
 
-QString trUi(const char *text) { return QCoreApplication::translate("text_ui_tr", text); }
-QString trAddLink(const char *text) { return QCoreApplication::translate("addlink_ui_tr", text); }
-
 QLabel *label(QWidget *parent, const char *name, const char *text)
 {
-    return named(new QLabel(trUi(text), parent), name);
+    return named(new QLabel(text_ui_tr::tr(text), parent), name);
 }
 
 template <typename W>
@@ -65,7 +63,7 @@ TextQueue_Ui::TextQueue_Ui(QSettings &settings, QWidget *parent) : QWidget(paren
     setObjectName(u"TextQueue_Ui"_s);
     applyLocale(*this, settings_);
     setWindowIcon(gui::windowIcon());
-    setWindowTitle(trUi("Zelvaronix Download Manager"));
+    setWindowTitle(text_ui_tr::tr("Zelvaronix Download Manager"));
 
     auto *window_layout = new QVBoxLayout(this);
     queue_tabWidget = named(new QTabWidget(this), "queue_tabWidget");
@@ -77,9 +75,9 @@ TextQueue_Ui::TextQueue_Ui(QSettings &settings, QWidget *parent) : QWidget(paren
     const QString icons = iconPrefix(settings_);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    ok_pushButton = button<QPushButton>(this, "ok_pushButton", trUi("OK"));
+    ok_pushButton = button<QPushButton>(this, "ok_pushButton", text_ui_tr::tr("OK"));
     ok_pushButton->setIcon(themeIcon(icons, u"ok"_s));
-    cancel_pushButton = button<QPushButton>(this, "cancel_pushButton", trUi("Cancel"));
+    cancel_pushButton = button<QPushButton>(this, "cancel_pushButton", text_ui_tr::tr("Cancel"));
     cancel_pushButton->setIcon(themeIcon(icons, u"remove"_s));
     buttons->addWidget(ok_pushButton);
     buttons->addWidget(cancel_pushButton);
@@ -91,7 +89,7 @@ void TextQueue_Ui::buildLinksTab()
     links_tab = named(new QWidget(queue_tabWidget), "links_tab");
     auto *layout = new QVBoxLayout(links_tab);
     links_table = named(new QTableWidget(links_tab), "links_table");
-    links_table->setAccessibleName(trUi("Links"));
+    links_table->setAccessibleName(text_ui_tr::tr("Links"));
     links_table->setColumnCount(2);
     links_table->setHorizontalHeaderLabels({u"File Name"_s, u"Download Link"_s});
     links_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -101,13 +99,13 @@ void TextQueue_Ui::buildLinksTab()
     links_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     // The corner button selects every row; a screen reader says so.
     for (QAbstractButton *corner : links_table->findChildren<QAbstractButton *>())
-        corner->setAccessibleName(trUi("Select all rows"));
+        corner->setAccessibleName(text_ui_tr::tr("Select all rows"));
     layout->addWidget(links_table);
 
     auto *row = new QHBoxLayout();
-    select_all_pushButton = button<QPushButton>(links_tab, "select_all_pushButton", trUi("Select All"));
-    deselect_all_pushButton = button<QPushButton>(links_tab, "deselect_all_pushButton", trUi("Deselect All"));
-    add_queue_label = label(links_tab, "add_queue_label", "Add to queue: ");
+    select_all_pushButton = button<QPushButton>(links_tab, "select_all_pushButton", text_ui_tr::tr("Select All"));
+    deselect_all_pushButton = button<QPushButton>(links_tab, "deselect_all_pushButton", text_ui_tr::tr("Deselect All"));
+    add_queue_label = label(links_tab, "add_queue_label", QT_TRANSLATE_NOOP("text_ui_tr", "Add to queue: "));
     add_queue_comboBox = field(new QComboBox(links_tab), "add_queue_comboBox", add_queue_label);
     row->addWidget(select_all_pushButton);
     row->addWidget(deselect_all_pushButton);
@@ -115,7 +113,7 @@ void TextQueue_Ui::buildLinksTab()
     row->addWidget(add_queue_label);
     row->addWidget(add_queue_comboBox);
     layout->addLayout(row);
-    queue_tabWidget->addTab(links_tab, trUi("Links"));
+    queue_tabWidget->addTab(links_tab, text_ui_tr::tr("Links"));
 }
 
 void TextQueue_Ui::buildOptionsTab()
@@ -123,20 +121,20 @@ void TextQueue_Ui::buildOptionsTab()
     options_tab = named(new QWidget(queue_tabWidget), "options_tab");
     auto *layout = new QVBoxLayout(options_tab);
 
-    proxy_checkBox = button<QCheckBox>(options_tab, "proxy_checkBox", trUi("Proxy"));
+    proxy_checkBox = button<QCheckBox>(options_tab, "proxy_checkBox", text_ui_tr::tr("Proxy"));
     layout->addWidget(proxy_checkBox);
     proxy_frame = frame(options_tab, "proxy_frame");
     proxy_frame->setFrameShape(QFrame::StyledPanel);
     auto *grid = new QGridLayout(proxy_frame);
-    ip_label = label(proxy_frame, "ip_label", "IP:");
+    ip_label = label(proxy_frame, "ip_label", QT_TRANSLATE_NOOP("text_ui_tr", "IP:"));
     ip_lineEdit = field(new QLineEdit(proxy_frame), "ip_lineEdit", ip_label);
-    proxy_user_label = label(proxy_frame, "proxy_user_label", "Proxy username: ");
+    proxy_user_label = label(proxy_frame, "proxy_user_label", QT_TRANSLATE_NOOP("text_ui_tr", "Proxy username: "));
     proxy_user_lineEdit = field(new QLineEdit(proxy_frame), "proxy_user_lineEdit", proxy_user_label);
-    port_label = label(proxy_frame, "port_label", "Port:");
+    port_label = label(proxy_frame, "port_label", QT_TRANSLATE_NOOP("text_ui_tr", "Port:"));
     port_spinBox = field(new QSpinBox(proxy_frame), "port_spinBox", port_label);
     port_spinBox->setRange(0, 65535);
     port_spinBox->setSingleStep(1);
-    proxy_pass_label = label(proxy_frame, "proxy_pass_label", "Proxy password: ");
+    proxy_pass_label = label(proxy_frame, "proxy_pass_label", QT_TRANSLATE_NOOP("text_ui_tr", "Proxy password: "));
     proxy_pass_lineEdit = field(new QLineEdit(proxy_frame), "proxy_pass_lineEdit", proxy_pass_label);
     proxy_pass_lineEdit->setEchoMode(QLineEdit::Password);
     grid->addWidget(ip_label, 0, 0);
@@ -147,23 +145,26 @@ void TextQueue_Ui::buildOptionsTab()
     grid->addWidget(port_spinBox, 2, 1);
     grid->addWidget(proxy_pass_label, 2, 2);
     grid->addWidget(proxy_pass_lineEdit, 2, 3);
-    http_radioButton = button<QRadioButton>(proxy_frame, "http_radioButton", trAddLink("HTTP"));
-    https_radioButton = button<QRadioButton>(proxy_frame, "https_radioButton", trAddLink("HTTPS"));
-    socks5_radioButton = button<QRadioButton>(proxy_frame, "socks5_radioButton", trAddLink("SOCKS5"));
+    http_radioButton = button<QRadioButton>(proxy_frame, "http_radioButton", addlink_ui_tr::tr("HTTP"));
+    https_radioButton = button<QRadioButton>(proxy_frame, "https_radioButton", addlink_ui_tr::tr("HTTPS"));
+    socks5_radioButton = button<QRadioButton>(proxy_frame, "socks5_radioButton", addlink_ui_tr::tr("SOCKS5"));
     https_radioButton->hide();
     grid->addWidget(http_radioButton, 4, 0, 1, 2);
     grid->addWidget(https_radioButton, 5, 0, 1, 2);
     grid->addWidget(socks5_radioButton, 6, 0, 1, 2);
     layout->addWidget(proxy_frame);
 
-    download_checkBox = button<QCheckBox>(options_tab, "download_checkBox", trUi("Download username and password"));
+    download_checkBox =
+        button<QCheckBox>(options_tab, "download_checkBox", text_ui_tr::tr("Download username and password"));
     layout->addWidget(download_checkBox);
     download_frame = frame(options_tab, "download_frame");
     download_frame->setFrameShape(QFrame::StyledPanel);
     auto *credentials = new QGridLayout(download_frame);
-    download_user_label = label(download_frame, "download_user_label", "Download username: ");
+    download_user_label =
+        label(download_frame, "download_user_label", QT_TRANSLATE_NOOP("text_ui_tr", "Download username: "));
     download_user_lineEdit = field(new QLineEdit(download_frame), "download_user_lineEdit", download_user_label);
-    download_pass_label = label(download_frame, "download_pass_label", "Download password: ");
+    download_pass_label =
+        label(download_frame, "download_pass_label", QT_TRANSLATE_NOOP("text_ui_tr", "Download password: "));
     download_pass_lineEdit = field(new QLineEdit(download_frame), "download_pass_lineEdit", download_pass_label);
     download_pass_lineEdit->setEchoMode(QLineEdit::Password);
     credentials->addWidget(download_user_label, 0, 0);
@@ -175,13 +176,14 @@ void TextQueue_Ui::buildOptionsTab()
     folder_frame = frame(options_tab, "folder_frame");
     folder_frame->setFrameShape(QFrame::StyledPanel);
     auto *folder = new QGridLayout(folder_frame);
-    folder_label = label(folder_frame, "folder_label", "Download folder: ");
+    folder_label = label(folder_frame, "folder_label", QT_TRANSLATE_NOOP("text_ui_tr", "Download folder: "));
     folder_label->setAlignment(Qt::AlignCenter);
     download_folder_lineEdit = field(new QLineEdit(folder_frame), "download_folder_lineEdit", folder_label);
     download_folder_lineEdit->setEnabled(false);
-    folder_pushButton = button<QPushButton>(folder_frame, "folder_pushButton", trUi("Change Download Folder"));
+    folder_pushButton =
+        button<QPushButton>(folder_frame, "folder_pushButton", text_ui_tr::tr("Change Download Folder"));
     folder_pushButton->setIcon(themeIcon(iconPrefix(settings_), u"folder"_s));
-    folder_checkBox = button<QCheckBox>(folder_frame, "folder_checkBox", trAddLink("Remember this path"));
+    folder_checkBox = button<QCheckBox>(folder_frame, "folder_checkBox", addlink_ui_tr::tr("Remember this path"));
     folder->addWidget(folder_label, 0, 0);
     folder->addWidget(download_folder_lineEdit, 0, 1);
     folder->addWidget(folder_pushButton, 1, 0);
@@ -189,7 +191,8 @@ void TextQueue_Ui::buildOptionsTab()
     layout->addWidget(folder_frame);
 
     auto *connections = new QHBoxLayout();
-    connections_label = label(options_tab, "connections_label", "Number of connections:");
+    connections_label =
+        label(options_tab, "connections_label", QT_TRANSLATE_NOOP("text_ui_tr", "Number of connections:"));
     connections_spinBox = field(new QSpinBox(options_tab), "connections_spinBox", connections_label);
     connections_spinBox->setRange(1, 64);
     connections->addWidget(connections_label);
@@ -197,7 +200,7 @@ void TextQueue_Ui::buildOptionsTab()
     connections->addStretch(1);
     layout->addLayout(connections);
     layout->addStretch(1);
-    queue_tabWidget->addTab(options_tab, trUi("Download Options"));
+    queue_tabWidget->addTab(options_tab, text_ui_tr::tr("Download Options"));
 }
 
 }  // namespace zdm::gui

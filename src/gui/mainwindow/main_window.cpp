@@ -12,6 +12,7 @@
 #include "media/muxer.h"
 #include "media/ytdlp_adapter.h"
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -39,8 +40,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
 
 bool isMacOs(const QString &os) { return os == u"Darwin"_s; }
 
@@ -150,7 +149,7 @@ void MainWindow::setUpTray(bool start_in_tray)
 {
     system_tray_icon = new QSystemTrayIcon(gui::trayIcon(), this);
     system_tray_icon->setObjectName(u"system_tray_icon"_s);
-    system_tray_icon->setToolTip(trUi("Zelvaronix Download Manager"));
+    system_tray_icon->setToolTip(mainwindow_ui_tr::tr("Zelvaronix Download Manager"));
     auto *tray_menu = new QMenu(this);
     tray_menu->setObjectName(u"tray_menu"_s);
     tray_menu->addActions({addlinkAction, videoFinderAddLinkAction, stopAllAction, addFromClipboardAction,
@@ -164,7 +163,7 @@ void MainWindow::setUpTray(bool start_in_tray)
         system_tray_icon->hide();
     }
     if (start_in_tray) {
-        minimizeAction->setText(trUi("Show main Window"));
+        minimizeAction->setText(mainwindow_ui_tr::tr("Show main Window"));
         setActionIconName(minimizeAction, u"window"_s);
     }
     bubble_ = new Bubble(system_tray_icon, QDBusConnection::sessionBus(), this);

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 
 #include "resources/resources.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 
 #include <QAction>
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
 
 // Adds the groups to the tool bar with a separator after each.
 void addGroups(QToolBar *bar, std::initializer_list<std::initializer_list<QAction *>> groups)
@@ -45,14 +44,15 @@ void MainWindow::toolBarAndContextMenuItems(const QString &category)
 
     // "Send to": every category but this one and "All Downloads".
     sendMenu->clear();
-    sendMenu->setTitle(multi_items_selected ? trUi("Send selected downloads to") : trUi("Send to"));
+    sendMenu->setTitle(multi_items_selected ? mainwindow_ui_tr::tr("Send selected downloads to")
+                                            : mainwindow_ui_tr::tr("Send to"));
     for (int row = 0; row < category_tree_model->rowCount(); ++row) {
         const QString name = category_tree_model->index(row, 0).data().toString();
         if (name == category || name == all_downloads)
             continue;
         auto *send = new QAction(themeIcon(icons, u"add_queue"_s), name, sendMenu);
         send->setObjectName(u"sendToCategoryAction"_s);
-        send->setStatusTip(trUi("Add to") + name);
+        send->setStatusTip(mainwindow_ui_tr::tr("Add to") + u' ' + name);
         connect(send, &QAction::triggered, this, [this, name] { addToQueue(name); });
         sendMenu->addAction(send);
     }

@@ -9,6 +9,7 @@
 #include "mainwindow/link_intake.h"
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 #include "support/useful_tools.h"
@@ -24,8 +25,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 const QString kSingle = QString::fromLatin1(kSingleDownloads);
 const char *const kStopRefusal = QT_TRANSLATE_NOOP("mainwindow_src_ui_tr", "Please stop the following category: ");
@@ -74,10 +73,11 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
 {
     const QString link = text(add_link_dictionary, u"link"_s);
     if (zelvaronix_db->searchLinkInAddLinkTable(link)) {
-        QMessageBox box(QMessageBox::Warning, trSrc("Warning"),
-                        trSrc("<b><center>This link has been added before!                    Are you sure you "
-                              "want to add it again?</center></b>"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(
+            QMessageBox::Warning, mainwindow_src_ui_tr::tr("Warning"),
+            mainwindow_src_ui_tr::tr("<b><center>This link has been added before!                    Are you sure you "
+                                     "want to add it again?</center></b>"),
+            QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(u"duplicate_link_messageBox"_s);
         if (box.exec() != QMessageBox::Yes)
             return;
@@ -96,7 +96,7 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
     } catch (const std::exception &e) {
         sendToLog(u"The new download could not be stored: "_s + QString::fromUtf8(e.what()) + u" - GID: "_s + gid,
                   u"ERROR");
-        notifySend(trSrc("Operation was not successful."), link, 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."), link, 10000, Sign::fail);
         return;
     }
 
@@ -109,10 +109,10 @@ void MainWindow::callBack(Record add_link_dictionary, bool download_later, const
     startDownload(gid, add_link_dictionary);
     progressBarOpen(gid);
     if (!field(add_link_dictionary, u"start_time"_s)) {
-        notifySend(trSrc("Download Starts"), QString(), 10000, Sign::no);
+        notifySend(mainwindow_src_ui_tr::tr("Download Starts"), QString(), 10000, Sign::no);
     } else {
         startSpider(add_link_dictionary);
-        notifySend(trSrc("Download Scheduled"), QString(), 10000, Sign::no);
+        notifySend(mainwindow_src_ui_tr::tr("Download Scheduled"), QString(), 10000, Sign::no);
     }
 }
 
@@ -203,7 +203,8 @@ std::optional<int> MainWindow::singleDownloadRow(QAction *action, const char *re
         return std::nullopt;
     const QString category = download_table->downloadModel()->text(*row, Column::category);
     if (category != kSingle) {
-        notifySend(trSrc("Operation was not successful."), trSrc(refusal) + category, 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."),
+                   mainwindow_src_ui_tr::tr(refusal) + category, 10000, Sign::fail);
         return std::nullopt;
     }
     return row;
@@ -233,13 +234,15 @@ void MainWindow::resumeButtonPressed()
             finder->start();
             progressBarOpen(gid);
         } else {
-            notifySend(trSrc("Download is in progress by video finder!"), trSrc("be patient!"), 10000, Sign::warning);
+            notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                       mainwindow_src_ui_tr::tr("be patient!"), 10000, Sign::warning);
             raiseProgressWindow(gid, true);
         }
         return;
     }
     if (download_sessions_list_.contains(gid)) {
-        notifySend(trSrc("Please retry in a minute!"), trSrc("be patient!"), 10000, Sign::warning);
+        notifySend(mainwindow_src_ui_tr::tr("Please retry in a minute!"), mainwindow_src_ui_tr::tr("be patient!"),
+                   10000, Sign::warning);
         return;
     }
     const auto request = zelvaronix_db->searchGidInAddLinkTable(gid);

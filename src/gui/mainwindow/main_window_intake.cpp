@@ -6,6 +6,7 @@
 
 #include "mainwindow/link_intake.h"
 #include "mainwindow/window_threads.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -27,8 +28,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 void present(QWidget *window)
 {
@@ -114,8 +113,9 @@ void MainWindow::importText()
 {
     if (!window_makers_.text_queue)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, trSrc("Select the text file that contains links"),
-                                                      settingText(zelvaronix_setting, u"settings/download_path"_s));
+    const QString path =
+        QFileDialog::getOpenFileName(this, mainwindow_src_ui_tr::tr("Select the text file that contains links"),
+                                     settingText(zelvaronix_setting, u"settings/download_path"_s));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QWidget *window = window_makers_.text_queue(*this, path);
@@ -174,7 +174,7 @@ void MainWindow::queueCallback(RecordList add_link_dictionary_list, const QStrin
         zelvaronix_db->insertNewDownloads(rows, add_link_dictionary_list);
     } catch (const std::exception &e) {
         sendToLog(u"The new downloads could not be stored: "_s + QString::fromUtf8(e.what()), u"ERROR");
-        notifySend(trSrc("Operation was not successful."), category, 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."), category, 10000, Sign::fail);
         return;
     }
     showNewRows(rows, category);

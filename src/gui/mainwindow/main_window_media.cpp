@@ -8,6 +8,7 @@
 #include "dialogs/video_finder_addlink.h"
 #include "media/muxer.h"
 #include "mainwindow/window_threads.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -29,8 +30,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 const QString kSingle = QString::fromLatin1(kSingleDownloads);
 
@@ -64,10 +63,11 @@ void MainWindow::showVideoFinderAddLinkWindow(const Record &video_dict)
     }
     QStringList lines;
     if (!media_library_installed.load())
-        lines << trSrc("The media-extraction library (yt-dlp) is not installed!");
+        lines << mainwindow_src_ui_tr::tr("The media-extraction library (yt-dlp) is not installed!");
     if (!ffmpeg_is_installed.load())
-        lines << trSrc("ffmpeg is not installed!");
-    auto *box = new QMessageBox(QMessageBox::Critical, trSrc("Error!"), lines.join(u'\n'), QMessageBox::Ok, this);
+        lines << mainwindow_src_ui_tr::tr("ffmpeg is not installed!");
+    auto *box = new QMessageBox(QMessageBox::Critical, mainwindow_src_ui_tr::tr("Error!"), lines.join(u'\n'),
+                                QMessageBox::Ok, this);
     box->setObjectName(u"video_finder_error_messageBox"_s);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -120,7 +120,8 @@ void MainWindow::videoFinderCallBack(const RecordList &records, bool download_la
         sendToLog(u"The new video and audio downloads could not be stored: "_s + QString::fromUtf8(e.what()) +
                       u" - GID: "_s + video_gid,
                   u"ERROR");
-        notifySend(trSrc("Operation was not successful."), text(requests[0], u"link"_s), 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."), text(requests[0], u"link"_s), 10000,
+                   Sign::fail);
         return;
     }
 
@@ -140,7 +141,7 @@ void MainWindow::videoFinderCallBack(const RecordList &records, bool download_la
     startVideoFinder(job);
     progressBarOpen(video_gid);
     if (!field(requests[0], u"start_time"_s))
-        notifySend(trSrc("Download Starts"), QString(), 10000, Sign::no);
+        notifySend(mainwindow_src_ui_tr::tr("Download Starts"), QString(), 10000, Sign::no);
     else
         startSpiders();
 }
@@ -208,9 +209,11 @@ void MainWindow::finishVideoFinderJob(const Record &result)
                 openAfterDownload(*row);
         }
     } else if (error == kMuxingNoSpace) {
-        notifySend(trSrc("Not enough free space in:"), text(result, u"download_path"_s), 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Not enough free space in:"), text(result, u"download_path"_s), 10000,
+                   Sign::fail);
     } else {
-        notifySend(trSrc("an error occurred"), trSrc("muxing error"), 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("an error occurred"), mainwindow_src_ui_tr::tr("muxing error"), 10000,
+                   Sign::fail);
     }
 }
 
@@ -222,8 +225,8 @@ void MainWindow::muxingPushButtonPressed()
     const DownloadTableModel &model = *download_table->downloadModel();
     const QString category = model.text(*row, Column::category);
     if (category != kSingle) {
-        notifySend(trSrc("Operation was not successful."), trSrc("Please resume the following category: ") + category,
-                   10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Operation was not successful."),
+                   mainwindow_src_ui_tr::tr("Please resume the following category: ") + category, 10000, Sign::fail);
         return;
     }
     const QString gid = model.text(*row, Column::gid);

@@ -10,6 +10,7 @@
 #include "mainwindow/progress_view.h"
 #include "mainwindow/status_texts.h"
 #include "mainwindow/window_threads.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -22,12 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-}  // namespace
 
 void MainWindow::startThreads()
 {
@@ -62,7 +57,7 @@ void MainWindow::endThreads()
 void MainWindow::checkDownloadInfo(const RecordList &records)
 {
     ongoing_downloads = static_cast<int>(records.size());
-    QString tool_tip = trSrc("Zelvaronix Download Manager");
+    QString tool_tip = mainwindow_src_ui_tr::tr("Zelvaronix Download Manager");
 
     // The rows first, as one batch.
     download_table->downloadModel()->applyStatusRecords(records);
@@ -116,17 +111,17 @@ void MainWindow::downloadEnded(const Record &record, bool job_member)
     };
     if (status == u"stopped"_s) {
         sendToLog(u"Download stopped - GID : "_s + gid, u"DOWNLOADS");
-        notifySend(trSrc("Download Stopped"), file_name, 10000, Sign::no);
+        notifySend(mainwindow_src_ui_tr::tr("Download Stopped"), file_name, 10000, Sign::no);
         closeWindow();
     } else if (status == u"error"_s) {
         const QString error = record.contains(u"error"_s) ? text(record, u"error"_s) : u"Error"_s;
         sendToLog(u"Download failed - GID : "_s + gid + u"- Message : "_s + error, u"DOWNLOAD ERROR");
-        notifySend(trSrc("Error - ") + error, file_name, 10000, Sign::fail);
+        notifySend(mainwindow_src_ui_tr::tr("Error - ") + error, file_name, 10000, Sign::fail);
         closeWindow();
     } else if (!job_member) {
         closeWindow();
         sendToLog(u"Download complete - GID : "_s + gid, u"DOWNLOADS");
-        notifySend(trSrc("Download Complete"), file_name, 10000, Sign::ok);
+        notifySend(mainwindow_src_ui_tr::tr("Download Complete"), file_name, 10000, Sign::ok);
         openAfterDownload(record);
     }
 
@@ -134,7 +129,8 @@ void MainWindow::downloadEnded(const Record &record, bool job_member)
     zelvaronix_db->setDefaultGidInAddlinkTable(gid, true, true, true);
     const auto session_row = temp_db->returnGid(gid);
     if (session_row && text(*session_row, u"shutdown"_s) == u"wait"_s) {
-        notifySend(trSrc("Zelvaronix is shutting down"), trSrc("your system in 20 seconds"), 15000, Sign::warning);
+        notifySend(mainwindow_src_ui_tr::tr("Zelvaronix is shutting down"),
+                   mainwindow_src_ui_tr::tr("your system in 20 seconds"), 15000, Sign::warning);
         temp_db->updateSingleTable(Record{{u"gid"_s, gid}, {u"shutdown"_s, u"shutdown"_s}});
     }
 }
@@ -152,9 +148,10 @@ void MainWindow::checkFreeSpace(const Record &record)
     if (lessSpaceThanSize(text(record, u"size"_s), *free_bytes).value_or(false)) {
         sendToLog(u"Download failed - GID : "_s + gid + u"- Message : "_s + u"Insufficient disk space!"_s,
                   u"DOWNLOAD ERROR");
-        notifySend(trSrc("Error: ") + trSrc("Insufficient disk space!"),
-                   trSrc("There is not enough disk space available at the download folder! Please choose another "
-                         "one or clear some space."),
+        notifySend(mainwindow_src_ui_tr::tr("Error: ") + mainwindow_src_ui_tr::tr("Insufficient disk space!"),
+                   mainwindow_src_ui_tr::tr(
+                       "There is not enough disk space available at the download folder! Please choose another "
+                       "one or clear some space."),
                    10000, Sign::fail);
     }
 }

@@ -9,6 +9,7 @@
 #include "mainwindow/status_texts.h"
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -35,8 +36,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 const QString kAll = QString::fromLatin1(kAllDownloads);
 const QString kSingle = QString::fromLatin1(kSingleDownloads);
@@ -74,13 +73,14 @@ void MainWindow::connectQueueCommands()
 std::optional<QString> MainWindow::createQueue()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, trSrc("Queue"), trSrc("Enter queue name:"), QLineEdit::Normal,
-                                               trSrc("queue"), &ok);
+    const QString name =
+        QInputDialog::getText(this, mainwindow_src_ui_tr::tr("Queue"), mainwindow_src_ui_tr::tr("Enter queue name:"),
+                              QLineEdit::Normal, mainwindow_src_ui_tr::tr("queue"), &ok);
     if (!ok || name.isEmpty() || name == kSingle)
         return std::nullopt;
     if (zelvaronix_db->searchCategoryInCategoryTable(name)) {
-        QMessageBox box(QMessageBox::NoIcon, trSrc("Error!"),
-                        u"<b>\""_s + name.toHtmlEscaped() + u"</b>\" "_s + trSrc("already exists!"),
+        QMessageBox box(QMessageBox::NoIcon, mainwindow_src_ui_tr::tr("Error!"),
+                        u"<b>\""_s + name.toHtmlEscaped() + u"</b>\" "_s + mainwindow_src_ui_tr::tr("already exists!"),
                         QMessageBox::Ok, this);
         box.setObjectName(u"queue_exists_messageBox"_s);
         box.exec();
@@ -95,14 +95,16 @@ std::optional<QString> MainWindow::createQueue()
 
 void MainWindow::removeQueue()
 {
-    if (!confirmWithWarning(u"MainWindow/remove-queue-warning"_s,
-                            trSrc("<b><center>This operation will remove                     all download items in "
-                                  "this queue<br>from \"All Downloads\" list!</center></b>")))
+    if (!confirmWithWarning(
+            u"MainWindow/remove-queue-warning"_s,
+            mainwindow_src_ui_tr::tr("<b><center>This operation will remove                     all download items in "
+                                     "this queue<br>from \"All Downloads\" list!</center></b>")))
         return;
     const QString category = currentCategory();
     if (category == QLatin1String(kScheduledDownloads)) {
-        QMessageBox box(QMessageBox::NoIcon, trSrc("Error!"), trSrc("<b>Sorry! You can't remove default queue!</b>"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, mainwindow_src_ui_tr::tr("Error!"),
+                        mainwindow_src_ui_tr::tr("<b>Sorry! You can't remove default queue!</b>"), QMessageBox::Ok,
+                        this);
         box.setObjectName(u"default_queue_messageBox"_s);
         box.exec();
         return;
@@ -206,7 +208,8 @@ void MainWindow::showQueuePanelOptions()
 {
     show_queue_panel = !show_queue_panel;
     queue_panel_widget_frame->setVisible(show_queue_panel);
-    queue_panel_show_button->setText(show_queue_panel ? trSrc("Hide options") : trSrc("Show options"));
+    queue_panel_show_button->setText(show_queue_panel ? mainwindow_src_ui_tr::tr("Hide options")
+                                                      : mainwindow_src_ui_tr::tr("Show options"));
     queue_panel_show_button->setAccessibleName(queue_panel_show_button->text());
 }
 
@@ -379,8 +382,8 @@ void MainWindow::addToQueue(const QString &new_category)
             }
         }
         if (refused)
-            notifySend(trSrc("Some items didn't transferred successfully!"),
-                       trSrc("Please stop download progress first."), 5000, Sign::no);
+            notifySend(mainwindow_src_ui_tr::tr("Some items didn't transferred successfully!"),
+                       mainwindow_src_ui_tr::tr("Please stop download progress first."), 5000, Sign::no);
     });
 }
 

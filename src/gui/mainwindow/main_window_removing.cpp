@@ -7,6 +7,7 @@
 #include "mainwindow/removal_threads.h"
 #include "mainwindow/status_texts.h"
 #include "media/video_finder.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/osCommands.h"
@@ -23,20 +24,14 @@ using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
 
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-}  // namespace
-
 bool MainWindow::confirmWithWarning(const QString &key, const QString &question)
 {
     if (!settingFlag(zelvaronix_setting, key, true))
         return true;
     QMessageBox box(QMessageBox::Warning, QString(), question, QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(u"warning_messageBox"_s);
-    box.setInformativeText(trSrc("<center>Do you want to continue?</center>"));
-    auto *dont_show = new QCheckBox(trSrc("don't show this message again"), &box);
+    box.setInformativeText(mainwindow_src_ui_tr::tr("<center>Do you want to continue?</center>"));
+    auto *dont_show = new QCheckBox(mainwindow_src_ui_tr::tr("don't show this message again"), &box);
     dont_show->setAccessibleName(dont_show->text());
     box.setCheckBox(dont_show);
     const int answer = box.exec();
@@ -51,9 +46,10 @@ void MainWindow::removeSelected() { removeOrDelete(false); }
 
 void MainWindow::deleteSelected()
 {
-    if (!confirmWithWarning(u"MainWindow/delete-warning"_s,
-                            trSrc("<b><center>This operation will delete                     downloaded files from "
-                                  "your hard disk<br>PERMANENTLY!</center></b>")))
+    if (!confirmWithWarning(
+            u"MainWindow/delete-warning"_s,
+            mainwindow_src_ui_tr::tr("<b><center>This operation will delete                     downloaded files from "
+                                     "your hard disk<br>PERMANENTLY!</center></b>")))
         return;
     removeOrDelete(true);
 }
@@ -68,10 +64,11 @@ void MainWindow::removeOrDelete(bool delete_files)
             const QString category = model.text(row, Column::category);
             const QString gid = model.text(row, Column::gid);
             if (category != QLatin1String(kSingleDownloads) && queue_list_dict.running(category)) {
-                notifySend(trSrc("Operation was not successful!"),
-                           (delete_files ? trSrc("Please stop the following category first: ")
-                                         : trSrc("Operation was not successful! Please stop the following category "
-                                                 "first: ")) +
+                notifySend(mainwindow_src_ui_tr::tr("Operation was not successful!"),
+                           (delete_files ? mainwindow_src_ui_tr::tr("Please stop the following category first: ")
+                                         : mainwindow_src_ui_tr::tr(
+                                               "Operation was not successful! Please stop the following category "
+                                               "first: ")) +
                                category,
                            5000, Sign::fail);
                 continue;
@@ -83,8 +80,8 @@ void MainWindow::removeOrDelete(bool delete_files)
                 const QString video_gid = text(*job, u"video_gid"_s);
                 const auto *finder = qobject_cast<VideoFinder *>(video_finder_threads_dict.value(video_gid));
                 if (finder != nullptr && finder->active()) {
-                    notifySend(trSrc("Download is in progress by video finder!"), trSrc("be patient!"), 10000,
-                               Sign::warning);
+                    notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                               mainwindow_src_ui_tr::tr("be patient!"), 10000, Sign::warning);
                     continue;
                 }
                 const QString audio_gid = text(*job, u"audio_gid"_s);
@@ -93,9 +90,9 @@ void MainWindow::removeOrDelete(bool delete_files)
             } else if (isFinal(model.text(row, Column::status))) {
                 taken << gid;
             } else {
-                notifySend(trSrc("Operation was not successful!"),
-                           (delete_files ? trSrc("Stop the following download first: ")
-                                         : trSrc("Please stop the following download first: ")) +
+                notifySend(mainwindow_src_ui_tr::tr("Operation was not successful!"),
+                           (delete_files ? mainwindow_src_ui_tr::tr("Stop the following download first: ")
+                                         : mainwindow_src_ui_tr::tr("Please stop the following download first: ")) +
                                model.text(row, Column::file_name),
                            5000, Sign::fail);
             }
@@ -129,13 +126,14 @@ std::optional<QString> MainWindow::finishedFileOfSelection()
         return std::nullopt;
     const QString gid = model.text(*row, Column::gid);
     if (zelvaronix_db->searchGidInVideoFinderTable(gid)) {
-        notifySend(trSrc("Download is in progress by video finder!"), trSrc("be patient!"), 10000, Sign::warning);
+        notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                   mainwindow_src_ui_tr::tr("be patient!"), 10000, Sign::warning);
         return std::nullopt;
     }
     const auto request = zelvaronix_db->searchGidInAddLinkTable(gid, ZelvaronixDB::Passwords::Left);
     const QString path = request ? text(*request, u"download_path"_s) : QString();
     if (!QFileInfo(path).isFile()) {
-        notifySend(path, trSrc("Not Found"), 5000, Sign::warning);
+        notifySend(path, mainwindow_src_ui_tr::tr("Not Found"), 5000, Sign::warning);
         return std::nullopt;
     }
     return path;
@@ -160,7 +158,7 @@ void MainWindow::openDefaultDownloadFolder()
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         osCommands::xdgOpen(folder, osCommands::OpenKind::Folder, osCommands::OpenKind::Folder);
     else
-        notifySend(folder, trSrc("Not Found"), 5000, Sign::warning);
+        notifySend(folder, mainwindow_src_ui_tr::tr("Not Found"), 5000, Sign::warning);
 }
 
 void MainWindow::moveSelectedDownloads()
@@ -168,7 +166,7 @@ void MainWindow::moveSelectedDownloads()
     QString start = settingText(zelvaronix_setting, u"MainWindow/moving_path"_s);
     if (start.isEmpty())
         start = settingText(zelvaronix_setting, u"settings/download_path"_s);
-    QFileDialog dialog(this, trSrc("Select a directory"), start);
+    QFileDialog dialog(this, mainwindow_src_ui_tr::tr("Select a directory"), start);
     dialog.setObjectName(u"moving_fileDialog"_s);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -184,8 +182,9 @@ void MainWindow::moveSelectedDownloads()
         if (model.text(row, Column::status) == u"complete"_s)
             gids << model.text(row, Column::gid);
         else
-            notifySend(trSrc("Operation was not successful! Following download must be completed first: "),
-                       model.text(row, Column::file_name), 5000, Sign::fail);
+            notifySend(
+                mainwindow_src_ui_tr::tr("Operation was not successful! Following download must be completed first: "),
+                model.text(row, Column::file_name), 5000, Sign::fail);
     }
     auto *thread = new MoveThread(gids, folder, *zelvaronix_db, *this, this);
     registerThread(thread);

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 
 #include "media/video_finder.h"
+#include "resources/translation_contexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-}  // namespace
 
 void MainWindow::connectCommands()
 {
@@ -107,11 +102,11 @@ void MainWindow::showVideoFinderPanel(const QString &gid)
     const int video_row = model.rowOfGid(video_gid);
     const int audio_row = model.rowOfGid(audio_gid);
     if (video_row >= 0)
-        video_label->setText(trSrc("<b>Video file status: </b>") + model.text(video_row, Column::percent) +
-                             trSrc(" downloaded"));
+        video_label->setText(mainwindow_src_ui_tr::tr("<b>Video file status: </b>") +
+                             model.text(video_row, Column::percent) + mainwindow_src_ui_tr::tr(" downloaded"));
     if (audio_row >= 0)
-        audio_label->setText(trSrc("<b>Audio file status: </b>") + model.text(audio_row, Column::percent) +
-                             trSrc(" downloaded"));
+        audio_label->setText(mainwindow_src_ui_tr::tr("<b>Audio file status: </b>") +
+                             model.text(audio_row, Column::percent) + mainwindow_src_ui_tr::tr(" downloaded"));
 
     QString status_word = u"Not Active"_s;
     QString muxing_word = u"Not Active"_s;
@@ -134,8 +129,8 @@ void MainWindow::showVideoFinderPanel(const QString &gid)
                         model.text(audio_row, Column::status) == u"complete"_s;
     }
     muxing_pushButton->setVisible(muxing_button);
-    video_finder_status_label->setText(trSrc("<b>Status: </b>") + status_word);
-    muxing_status_label->setText(trSrc("<b>Muxing status: </b>") + muxing_word);
+    video_finder_status_label->setText(mainwindow_src_ui_tr::tr("<b>Status: </b>") + status_word);
+    muxing_status_label->setText(mainwindow_src_ui_tr::tr("<b>Muxing status: </b>") + muxing_word);
 }
 
 void MainWindow::selectDownloads()

@@ -6,6 +6,7 @@
 
 #include "engine/download_session.h"
 #include "mainwindow/sort_keys.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 
 #include <QAction>
@@ -21,8 +22,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 // The order of `key`: ascending, or largest first.
 template <typename Key>
@@ -115,8 +114,8 @@ void MainWindow::clearDownloadList()
         for (const Queue *runner : queue_list_dict.all())
             busy = busy || runner->isRunning();
         if (busy) {
-            QMessageBox box(QMessageBox::NoIcon, trSrc("Error!"), trSrc("Stop all downloads first!"),
-                            QMessageBox::Ok, this);
+            QMessageBox box(QMessageBox::NoIcon, mainwindow_src_ui_tr::tr("Error!"),
+                            mainwindow_src_ui_tr::tr("Stop all downloads first!"), QMessageBox::Ok, this);
             box.setObjectName(u"clear_refused_messageBox"_s);
             box.exec();
             return;

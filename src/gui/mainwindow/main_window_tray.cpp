@@ -9,6 +9,7 @@
 #include "engine/download_session.h"
 #include "mainwindow/exit_sequence.h"
 #include "mainwindow/window_threads.h"
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
@@ -33,8 +34,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trUi(const char *text) { return QCoreApplication::translate("mainwindow_ui_tr", text); }
 
 const QString kHelpUrl = kWebSiteUrl + u"/help"_s;
 
@@ -134,7 +133,8 @@ void MainWindow::systemTrayPressed(int reason)
 
 void MainWindow::setMinimizeEntry(bool window_shown)
 {
-    minimizeAction->setText(window_shown ? trUi("Minimize to system tray") : trUi("Show main Window"));
+    minimizeAction->setText(window_shown ? mainwindow_ui_tr::tr("Minimize to system tray")
+                                         : mainwindow_ui_tr::tr("Show main Window"));
     setActionIconName(minimizeAction, window_shown ? u"minimize"_s : u"window"_s);
 }
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow/main_window.h"
 
+#include "resources/translation_contexts.h"
 #include "settings/settings.h"
 #include "storage/data_base.h"
 
@@ -14,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-}  // namespace
 
 void MainWindow::progressBarOpen(const QString &gid)
 {
@@ -73,7 +68,8 @@ void MainWindow::propertiesButtonPressed()
     if (all_video_finder_gid_list.contains(gid)) {
         job = zelvaronix_db->searchGidInVideoFinderTable(gid);
         if (job && text(*job, u"checking"_s) == u"yes"_s) {
-            notifySend(trSrc("Download is in progress by video finder!"), trSrc("be patient!"), 10000, Sign::warning);
+            notifySend(mainwindow_src_ui_tr::tr("Download is in progress by video finder!"),
+                       mainwindow_src_ui_tr::tr("be patient!"), 10000, Sign::warning);
             raiseProgressWindow(gid, false);
             return;
         }

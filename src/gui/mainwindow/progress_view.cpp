@@ -1,4 +1,5 @@
 #include "mainwindow/progress_view.h"
+#include "resources/translation_contexts.h"
 
 #include <QCoreApplication>
 
@@ -7,9 +8,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-QString trJob(const char *text) { return QCoreApplication::translate("video_finder_progress_ui_tr", text); }
 
 // The whole number before the "%" of a percent text, 0 when unreadable.
 int percentValue(const QString &percent)
@@ -42,18 +40,20 @@ ProgressFigures progressFigures(const Record &record, const std::optional<JobPro
     const QString file_name = text(record, u"file_name"_s);
 
     // The link comes from outside: shown as text, never read as markup.
-    figures.link_text = trSrc("<b>Link</b>: ") + text(record, u"link"_s).toHtmlEscaped();
+    figures.link_text = mainwindow_src_ui_tr::tr("<b>Link</b>: ") + text(record, u"link"_s).toHtmlEscaped();
     const Value downloaded = field(record, u"downloaded_size"_s);
     const auto size = record.value(u"size"_s);
     QString downloaded_text = downloaded.value_or(u"None"_s);
     if (size != u" "_s)
         downloaded_text += u'/' + (size && !size->isEmpty() ? *size : u"None"_s);
-    figures.downloaded_text = trSrc("<b>Downloaded</b>: ") + downloaded_text;
-    figures.rate_text = trSrc("<b>Transfer rate</b>: ") + text(record, u"rate"_s);
-    figures.time_text = trSrc("<b>Estimated time left</b>: ") + text(record, u"estimate_time_left"_s);
+    figures.downloaded_text = mainwindow_src_ui_tr::tr("<b>Downloaded</b>: ") + downloaded_text;
+    figures.rate_text = mainwindow_src_ui_tr::tr("<b>Transfer rate</b>: ") + text(record, u"rate"_s);
+    figures.time_text =
+        mainwindow_src_ui_tr::tr("<b>Estimated time left</b>: ") + text(record, u"estimate_time_left"_s);
     figures.connections_text =
-        (job ? trSrc("<b>Fragments</b>: ") : trSrc("<b>Connections</b>: ")) + text(record, u"connections"_s);
-    figures.status_text = trSrc("<b>Status</b>: ") + figures.status;
+        (job ? mainwindow_src_ui_tr::tr("<b>Fragments</b>: ") : mainwindow_src_ui_tr::tr("<b>Connections</b>: ")) +
+        text(record, u"connections"_s);
+    figures.status_text = mainwindow_src_ui_tr::tr("<b>Status</b>: ") + figures.status;
 
     figures.percent = percentValue(text(record, u"percent"_s));
     if (file_name != u"***"_s) {
@@ -69,9 +69,11 @@ ProgressFigures progressFigures(const Record &record, const std::optional<JobPro
                 return u"Completed"_s;
             return this_member ? percent + u" downloaded"_s : u"Not completed"_s;
         };
-        figures.video_text = trJob("<b>Video file status: </b>") + line(job->video_completed, job->video_member);
-        figures.audio_text = trJob("<b>Audio file status: </b>") + line(job->audio_completed, !job->video_member);
-        figures.muxing_text = trJob("<b>Muxing status: </b>") +
+        figures.video_text = video_finder_progress_ui_tr::tr("<b>Video file status: </b>") +
+                             line(job->video_completed, job->video_member);
+        figures.audio_text = video_finder_progress_ui_tr::tr("<b>Audio file status: </b>") +
+                             line(job->audio_completed, !job->video_member);
+        figures.muxing_text = video_finder_progress_ui_tr::tr("<b>Muxing status: </b>") +
                               (job->video_completed && job->audio_completed ? u"Started!"_s : u"Not started!"_s);
     }
     return figures;

@@ -7,6 +7,7 @@
 #include "mainwindow/window_threads.h"
 #include "media/video_finder.h"
 #include "media/ytdp_download.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace zdm::gui {
 
 namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
 
 bool leaving() { return shutdown_notification.load() != 0; }
 
@@ -290,7 +289,7 @@ void Queue::queueStopped()
     stop_.store(true);
     limit_changed_.store(false);
     Q_EMIT REFRESHTOOLBARSIGNAL(options_.category);
-    window_.notifySend(u"Zelvaronix"_s, trSrc("Queue Stopped!"), 10000, Sign::no);
+    window_.notifySend(u"Zelvaronix"_s, mainwindow_src_ui_tr::tr("Queue Stopped!"), 10000, Sign::no);
     sendToLog(u"Queue stopped"_s, u"DOWNLOADS");
 }
 
@@ -300,10 +299,10 @@ void Queue::queueCompleted()
     if (after_.load()) {
         window_.tempDatabase().updateQueueTable(
             Record{{u"category"_s, options_.category}, {u"shutdown"_s, u"shutdown"_s}});
-        window_.notifySend(trSrc("Zelvaronix is shutting down"), trSrc("your system in 20 seconds"), 15000,
-                           Sign::warning);
+        window_.notifySend(mainwindow_src_ui_tr::tr("Zelvaronix is shutting down"),
+                           mainwindow_src_ui_tr::tr("your system in 20 seconds"), 15000, Sign::warning);
     }
-    window_.notifySend(u"Zelvaronix"_s, trSrc("Queue completed!"), 10000, Sign::queue);
+    window_.notifySend(u"Zelvaronix"_s, mainwindow_src_ui_tr::tr("Queue completed!"), 10000, Sign::queue);
     sendToLog(u"Queue completed"_s, u"DOWNLOADS");
     stop_.store(true);
     limit_changed_.store(false);

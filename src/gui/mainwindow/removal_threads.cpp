@@ -4,6 +4,7 @@
 #include "mainwindow/process_state.h"
 #include "mainwindow/session_registry.h"
 #include "mainwindow/window_threads.h"
+#include "resources/translation_contexts.h"
 #include "storage/data_base.h"
 #include "support/logger.h"
 #include "support/osCommands.h"
@@ -16,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace zdm::gui {
-
-namespace {
-
-QString trSrc(const char *text) { return QCoreApplication::translate("mainwindow_src_ui_tr", text); }
-
-}  // namespace
 
 bool removeOwnFile(const QString &path)
 {
@@ -75,7 +70,7 @@ void DeleteThingsThatAreNoLongerNeededThread::run()
             } else if (item_.status == u"complete"_s && item_.delete_file) {
                 const QFileInfo info(path);
                 if (!info.isSymLink() && !info.exists())
-                    notifier_.notifySend(item_.file_name, trSrc("Not Found"), 5000, Sign::warning);
+                    notifier_.notifySend(item_.file_name, mainwindow_src_ui_tr::tr("Not Found"), 5000, Sign::warning);
                 else
                     removeOwnFile(path);
             }
@@ -104,8 +99,8 @@ void MoveThread::run()
             const QString name = QFileInfo(path).fileName();
             if (name.isEmpty() || !QFileInfo(path).isFile() ||
                 !osCommands::moveFile(path, folder_, osCommands::MoveTarget::Folder)) {
-                notifier_.notifySend(name.isEmpty() ? path : name, trSrc("Operation was not successful!"), 5000,
-                                     Sign::warning);
+                notifier_.notifySend(name.isEmpty() ? path : name,
+                                     mainwindow_src_ui_tr::tr("Operation was not successful!"), 5000, Sign::warning);
                 continue;
             }
             moved << Record{{u"gid"_s, gid}, {u"download_path"_s, QDir(folder_).filePath(name)}};
@@ -120,7 +115,8 @@ void MoveThread::run()
     } catch (const std::exception &e) {
         sendToLog(u"The new places of moved files could not be stored: "_s + QString::fromUtf8(e.what()), u"ERROR");
     }
-    notifier_.notifySend(trSrc("Moving is"), trSrc("finished!"), 5000, Sign::warning);
+    notifier_.notifySend(mainwindow_src_ui_tr::tr("Moving is"), mainwindow_src_ui_tr::tr("finished!"), 5000,
+                         Sign::warning);
 }
 
 }  // namespace zdm::gui

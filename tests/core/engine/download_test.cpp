@@ -86,11 +86,14 @@ TEST_F(DownloadTest, LayoutsAreFetchedByteExactWithOneRequestPerPart)
         EXPECT_EQ(text(status, u"file_name"_s), name);
         EXPECT_EQ(text(status, u"error"_s), QString());
 
-        // One HEAD, then one ranged GET per part covering exactly that part.
+        // One HEAD, then one ranged GET per part covering exactly that part
+        // (and, once complete, the look for checksum files beside it).
         const auto log = server.accessLog();
         QStringList ranges;
         int heads = 0;
         for (const auto &entry : log) {
+            if (entry.uri != "/" + name.toUtf8())
+                continue;
             if (entry.method == "HEAD")
                 ++heads;
             else
@@ -146,7 +149,7 @@ TEST_F(DownloadTest, PauseKeepsTheResponsesOpenAndUnpauseContinuesThem)
     EXPECT_EQ(sha256OfFile(folder + u'/' + name), patternSha256(7, 4 * MiB));
     int gets = 0;
     for (const auto &entry : server.accessLog())
-        gets += entry.method == "GET" ? 1 : 0;
+        gets += entry.method == "GET" && entry.uri == "/" + name.toUtf8() ? 1 : 0;
     EXPECT_EQ(gets, 4);  // no part was asked for twice
 }
 
@@ -190,7 +193,7 @@ TEST_F(DownloadTest, StopThenANewSessionFetchesOnlyWhatWasMissing)
     EXPECT_TRUE(again.download.resuming());
     EXPECT_EQ(again.download.status(), DownloadStatus::Complete);
     EXPECT_EQ(sha256OfFile(folder + u'/' + name), patternSha256(11, size));
-    EXPECT_EQ(server.bodyBytesSent(), size - have);
+    EXPECT_EQ(server.bodyBytesSent("/" + name.toUtf8()), size - have);
 }
 
 TEST_F(DownloadTest, ScheduledDownloadWaitsForItsMinute)

@@ -7,6 +7,7 @@ One case per run: addlink_test.py CASE.
 """
 
 import functools
+import hashlib
 import http.server
 import os
 import sqlite3
@@ -109,5 +110,61 @@ def add_link():
         site.shutdown()
 
 
+def checksum_row(gid):
+    with sqlite3.connect(f"file:{DATABASE}?mode=ro", uri=True) as db:
+        return db.execute("SELECT algorithm, expected, source, result FROM checksum_db_table WHERE gid = ?",
+                          (gid,)).fetchone()
+
+
+def checksum_mismatch():
+    """A wrong digest typed into the Advanced Options tab: the row ends "error" and says why; the file stays."""
+    folder = os.path.join(HOME, "site", "files")
+    os.makedirs(folder)
+    body = os.urandom(200 * 1024)
+    with open(os.path.join(folder, "image.iso"), "wb") as out:
+        out.write(body)
+    got = hashlib.sha256(body).hexdigest()
+    wrong = "0" * 64
+    site = Site(os.path.dirname(folder))
+    try:
+        program = start_program()
+        app = application(program)
+        frame = window(app, MAIN_TITLE)
+        press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Add New Download Link"))
+        dialog = window(app, DIALOG_TITLE)
+        field = find(dialog, pyatspi.ROLE_TEXT, "Download link:")
+        check(field.queryEditableText().setTextContents(site.url("/files/image.iso")), "the link field refused the link")
+        find(dialog, pyatspi.ROLE_LABEL, "Size: 200 KiB")
+
+        press(find(dialog, pyatspi.ROLE_PAGE_TAB, "Advanced Options", only_showing=False))
+        checksum = find(dialog, pyatspi.ROLE_TEXT, "Checksum:")
+        check(checksum.queryEditableText().setTextContents("sha-256:" + wrong), "the checksum field refused the text")
+        screenshot("addlink-checksum", dialog)
+        press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+
+        rows = wait_until(download_rows, "the new download in the database")
+        gid = rows[0][0]
+        wait_until(lambda: download_rows()[0][2] == "error", "the download to end in error", timeout=60)
+        check(checksum_row(gid) == ("sha-256", wrong, "user", "mismatch"), f"the checksum row {checksum_row(gid)}")
+
+        message = f"Error: checksum mismatch: expected {wrong}, got {got}"
+        table = find(frame, pyatspi.ROLE_TABLE, "Download list")
+
+        def status_cell():
+            for cell in find_all(table, pyatspi.ROLE_TABLE_CELL, only_showing=False):
+                if cell.name == "error":
+                    return cell
+            return None
+
+        cell = wait_until(status_cell, "the row to read error")
+        wait_until(lambda: status_cell().description == message, f"the status cell to say {message!r}")
+        path = os.path.join(request_record(gid)["download_path"], "image.iso")
+        with open(path, "rb") as kept:
+            check(kept.read() == body, f"the file {path} stays for the user to judge")
+        screenshot("checksum-mismatch-main-window", frame)
+    finally:
+        site.shutdown()
+
+
 if __name__ == "__main__":
-    raise SystemExit(run({"add_link": add_link}))
+    raise SystemExit(run({"add_link": add_link, "checksum_mismatch": checksum_mismatch}))
