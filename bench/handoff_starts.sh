@@ -11,6 +11,10 @@
 #
 #   bench/handoff_starts.sh [BUILD_DIR] [COUNT] [SECONDS]
 #
+# SECOND=zelvaronix-app makes the second starts run the application program
+# itself (what every start ran before the small zelvaronix program took the
+# hand-off), for a comparison on the same machine in the same minutes.
+#
 # Run as root it runs the program as the unprivileged user "zdmtest" (which
 # ./setup.sh test creates), because the program refuses the superuser.
 # Needs Xvfb and dbus-daemon (Debian packages xvfb, dbus) and python3.
@@ -20,7 +24,7 @@ COUNT=${2:-100}
 SECONDS_TOTAL=${3:-10}
 
 if [ "$(id -u)" -eq 0 ]; then
-  exec runuser -u zdmtest -- "$(realpath "$0")" "$BUILD" "$COUNT" "$SECONDS_TOTAL"
+  exec runuser -u zdmtest -- env SECOND="${SECOND:-zelvaronix}" "$(realpath "$0")" "$BUILD" "$COUNT" "$SECONDS_TOTAL"
 fi
 
 WORK=$(mktemp -d /tmp/zdm-handoff-bench.XXXXXX)
@@ -80,17 +84,42 @@ pids+=("$program")
 for _ in $(seq 400); do [ -e "$XDG_RUNTIME_DIR/zelvaronix_exec.lock" ] && lock_held && break; sleep 0.05; done
 sleep 2  # the window is built and its watcher runs
 
-gap=$(awk -v s="$SECONDS_TOTAL" -v n="$COUNT" 'BEGIN {printf "%.3f", s / n}')
-began=$(now_ms)
-starts=()
-for i in $(seq "$COUNT"); do
-  ( t0=$(now_ms); "$BUILD/bin/zelvaronix" --link "http://127.0.0.1:$PORT/f.bin?n=$i" >/dev/null 2>&1
-    echo $(( $(now_ms) - t0 )) >"$WORK/start-$i" ) &
-  starts+=($!)
-  sleep "$gap"
-done
-wait "${starts[@]}"
-handed=$(now_ms)
+# The second starts go out on a fixed schedule (start I at I * SECONDS/COUNT
+# after the first), each in its own process; how long each took, and when
+# the last one ended, is written to "$WORK/starts".
+python3 - "$BUILD/bin/${SECOND:-zelvaronix}" "$PORT" "$COUNT" "$SECONDS_TOTAL" >"$WORK/starts" <<'PY'
+import subprocess, sys, threading, time
+binary, port, count, seconds = sys.argv[1], sys.argv[2], int(sys.argv[3]), float(sys.argv[4])
+gap = seconds / count
+durations = [None] * count
+ends = [None] * count
+late = []
+
+def one(i, began):
+    started = time.monotonic()
+    late.append(started - (began + i * gap))
+    subprocess.run([binary, "--link", f"http://127.0.0.1:{port}/f.bin?n={i + 1}"], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ends[i] = time.monotonic()
+    durations[i] = ends[i] - started
+
+threads = []
+began = time.monotonic()
+for i in range(count):
+    pause = began + i * gap - time.monotonic()
+    if pause > 0:
+        time.sleep(pause)
+    thread = threading.Thread(target=one, args=(i, began))
+    thread.start()
+    threads.append(thread)
+for thread in threads:
+    thread.join()
+durations.sort()
+middle = durations[count // 2] if count % 2 else (durations[count // 2 - 1] + durations[count // 2]) / 2
+print(round(middle * 1000), round(durations[-1] * 1000), round((max(ends) - began) * 1000),
+      round(max(late) * 1000), round(time.time() * 1000 - (time.monotonic() - began) * 1000))
+PY
+read -r median slowest all_ended latest began <"$WORK/starts"
 
 count() {
   python3 - "$CONFIG" <<'PY'
@@ -107,22 +136,30 @@ listed = one(config + "/zelvaronix.db", "SELECT count(DISTINCT link) FROM downlo
 print(read, listed)
 PY
 }
-read_all=""
-for _ in $(seq 600); do
-  set -- $(count)
-  if [ "$1" -ge "$COUNT" ]; then read_all=$(now_ms); break; fi
-  sleep 0.05
-done
-sleep 1  # the last batch reaches the list
+# The time (ms) when the Nth figure of count() reaches COUNT, waited for
+# 30 s at most: a batch offered in the plug-in queue dialog never reaches
+# the list.
+reached() {
+  local which=$1
+  for _ in $(seq 600); do
+    set -- $(count)
+    if [ "${!which}" -ge "$COUNT" ]; then now_ms; return; fi
+    sleep 0.05
+  done
+}
+read_all=$(reached 1)
+listed_all=$(reached 2)
 set -- $(count)
 read=$1 listed=$2
-median=$(cat "$WORK"/start-* | sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}')
-slowest=$(cat "$WORK"/start-* | sort -n | tail -n1)
-printf '%d second starts over %s s: median %s ms each, slowest %s ms; all started and ended after %d ms\n' \
-  "$COUNT" "$SECONDS_TOTAL" "$median" "$slowest" "$((handed - began))"
+printf '%d second starts over %s s (the latest went out %d ms after its time): median %s ms each, slowest %s ms; the last ended %d ms after the first began\n' \
+  "$COUNT" "$SECONDS_TOTAL" "$latest" "$median" "$slowest" "$all_ended"
 if [ -n "$read_all" ]; then
   printf 'every handed link read by the running program %d ms after the first start\n' "$((read_all - began))"
 fi
+if [ -n "$listed_all" ]; then
+  printf 'every handed link listed as a download %d ms after the first start\n' "$((listed_all - began))"
+fi
 printf 'links read: %d of %d; listed as downloads: %d; offered in the plug-in queue dialog: %d; lost: %d\n' \
   "$read" "$COUNT" "$listed" "$((read - listed))" "$((COUNT - read))"
+printf 'load average when it ended: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 kill "$program"

@@ -6,6 +6,7 @@
 # Layout under the prefix:
 #   bin/zelvaronix, bin/zelvaronix-get
 #   libexec/zelvaronix/zelvaronix-media-worker    (found relative to bin/)
+#   libexec/zelvaronix/zelvaronix-app             (found relative to bin/)
 #   share/applications/<id>.desktop, share/metainfo/<id>.metainfo.xml
 #   share/icons/hicolor/{scalable,NxN}/apps/<id>.{svg,png}
 #   share/man/man1/zelvaronix.1.gz, zelvaronix-get.1.gz
@@ -18,6 +19,9 @@ set(_zdm_data ${CMAKE_BINARY_DIR}/install_data)
 
 install(TARGETS zelvaronix zelvaronix-get RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS zelvaronix-media-worker RUNTIME DESTINATION ${ZDM_INSTALL_WORKERDIR})
+if(TARGET zelvaronix-app)
+  install(TARGETS zelvaronix-app RUNTIME DESTINATION ${ZDM_INSTALL_WORKERDIR})
+endif()
 
 # The menu entry and the software-centre description.
 configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/application.desktop.in

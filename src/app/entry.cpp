@@ -1,38 +1,26 @@
 #include "entry.h"
 
-#include "browser_message.h"
-#include "command_line.h"
 #include "instance_lock.h"
 #include "instance_mutex.h"
 #include "make_main_window.h"
+#include "start_flow.h"
 #include "zelvaronix_application.h"
 
 #include "dialogs/error_window.h"
 #include "forms/style_defaults.h"
-#include "settings/settings.h"
-#include "storage/data_base.h"
-#include "support/constants.h"
 #include "support/logger.h"
-#include "support/osCommands.h"
-#include "support/private_files.h"
 #include "support/useful_tools.h"
 
 #include "init/initialization.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QSettings>
-#include <QTextStream>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
 #include <typeinfo>
 
-#include <fcntl.h>
-#include <unistd.h>
 #if defined(Q_OS_LINUX)
 #include <sys/prctl.h>
 #endif
@@ -40,18 +28,6 @@
 namespace zdm::app {
 
 namespace {
-
-// An empty marker file in the scratch folder, which is made when missing.
-void writeMarker(const QString &path)
-{
-    makePrivateFolder(QFileInfo(path).absolutePath());
-    osCommands::touch(path);
-}
-
-void printLine(std::FILE *stream, const QString &line)
-{
-    QTextStream(stream) << line << '\n';
-}
 
 // First-run initialisation and upgrades, then the process title; only the
 // running instance does this.
@@ -75,34 +51,6 @@ bool hasDisplay()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The links go into the hand-off table in one call; the marker is written
-// only once the rows are committed. False, with an "ERROR" log line, when
-// they could not be stored.
-bool handOver(const RecordList &links)
-{
-    try {
-        PluginsDB plugins;
-        plugins.createTables();
-        plugins.insertInPluginsTable(links);
-        plugins.closeConnections();
-    } catch (const std::exception &e) {
-        sendToLog(QStringLiteral("The handed links could not be stored: ") + QString::fromUtf8(e.what()), u"ERROR");
-        return false;
-    }
-    writeMarker(pluginReadyMarkerPath());
-    return true;
-}
-
-void clearDownloadsAndSettings(QSettings &settings)
-{
-    ZelvaronixDB db;
-    db.createTables();
-    db.resetDataBase();
-    db.closeConnections();
-    settings.clear();
-    settings.sync();
-}
-
 // The readable name of the exception's own type ("std::runtime_error").
 QString exceptionTypeName(const std::exception &error)
 {
@@ -111,32 +59,6 @@ QString exceptionTypeName(const std::exception &error)
     const QString text = QString::fromLatin1(status == 0 && name ? name : typeid(error).name());
     std::free(name);
     return text;
-}
-
-// A browser ends the process it started once the extension's connection
-// closes, and may end its process group with it. A browser start that
-// becomes the running instance has answered already, so it goes on in a
-// child of its own session with its standard streams on /dev/null, and the
-// process the browser knows ends here. The child keeps the lock: it shares
-// the locked file with its parent. Only the child returns.
-void detachFromBrowser()
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
-        sendToLog(QStringLiteral("The program could not leave the browser's connection; it ends with it."), u"ERROR");
-        return;
-    }
-    if (child > 0)
-        ::_exit(0);
-    ::setsid();
-    const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (null_fd >= 0) {
-        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-            ::dup2(null_fd, stream);
-        if (null_fd > STDERR_FILENO)
-            ::close(null_fd);
-    }
 }
 
 int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_tray)
@@ -168,95 +90,43 @@ int openApplication(int &argc, char **argv, QSettings &settings, bool start_in_t
     return app.exec();
 }
 
+class Application final : public RunningInstance {
+public:
+    void prepare() override { prepareRunningInstance(); }
+    int open(int &argc, char **argv, QSettings &settings, bool start_in_tray) override
+    {
+        return openApplication(argc, argv, settings, start_in_tray);
+    }
+};
+
+// The lock a start handed over with the program (see kLockDescriptorVariable);
+// the variable goes, so that no child of the program sees it.
+int inheritedLock()
+{
+    const QByteArray value = qgetenv(kLockDescriptorVariable);
+    qunsetenv(kLockDescriptorVariable);
+    bool number = false;
+    const int fd = value.toInt(&number);
+    return number && fd > 2 ? fd : -1;
+}
+
 }  // namespace
 
 int runEntry(int &argc, char **argv)
 {
-    const PlatformInfo platform = osAndDesktopEnvironment();
-    if (platform.os != Os::WINDOWS && ::getuid() == 0) {
-        printLine(stdout, QStringLiteral("Do not run zelvaronix as root."));
-        return 1;
-    }
-
+    Application application;
 #ifdef Q_OS_WIN
     const InstanceMutex lock(systemNamedMutex());
-#else
-    const InstanceLock lock(lockFilePath());
-#endif
     if (lock.state() == InstanceLock::State::Refused) {
         printLine(stderr, lock.message());
         return 1;
     }
-    const bool running_instance = lock.state() == InstanceLock::State::Running;
-    if (running_instance)
-        prepareRunningInstance();
-
-    auto settings = openSettings();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    addOptions(parser);
-    const CommandLine line = readCommandLine(parser, arguments, ::isatty(STDIN_FILENO) == 1);
-    if (line.help) {
-        // The usage text names the program, which takes an application object.
-        QCoreApplication core(argc, argv);
-        parser.showHelp(0);
-    }
-    if (line.version) {
-        printLine(stdout, QStringLiteral("Zelvaronix Download Manager ") + Version::version_str);
-        return 0;
-    }
-
-    RecordList links;
-    if (line.browser_start)
-        links = linksFromBrowserMessage(exchangeWithBrowser(stdin, stdout).message);
-    const qsizetype browser_links = links.size();
-
-    if (line.clear) {
-        clearDownloadsAndSettings(*settings);
-        return 0;
-    }
-    if (line.restore_default) {
-        settings->clear();
-        settings->sync();
-        printLine(stdout, QStringLiteral("Zelvaronix restored default"));
-        return 0;
-    }
-
-    bool start_in_tray = line.tray;
-    if (line.link) {
-        links.append(*line.link);
-        start_in_tray = true;
-    }
-    links.append(line.bare_links);
-    const bool handed_links = !links.isEmpty();
-    bool stored = false;
-    if (handed_links) {
-        stored = handOver(links);
-        start_in_tray = true;
-    }
-    // The browser learns how many of its links are stored, and only then
-    // lets its own download go.
-    if (line.browser_start)
-        answerTaken(stdout, stored ? browser_links : 0);
-    bool open_for_browser = false;
-    if (line.browser_start &&
-        settingText(*settings, QStringLiteral("settings/browser-zelvaronix")) == QStringLiteral("yes")) {
-        start_in_tray = true;
-        open_for_browser = true;
-    }
-
-    if (running_instance) {
-        if (line.browser_start && !handed_links && !open_for_browser)
-            return 0;
-        if (line.browser_start)
-            detachFromBrowser();
-        return openApplication(argc, argv, *settings, start_in_tray);
-    }
-    if (!line.browser_start && !handed_links)
-        writeMarker(showWindowMarkerPath());
-    return 0;
+    return runStart(argc, argv, lock.state() == InstanceLock::State::Running ? &application : nullptr);
+#else
+    return lockedStart(inheritedLock(), [&](InstanceLock &lock) {
+        return runStart(argc, argv, lock.state() == InstanceLock::State::Running ? &application : nullptr);
+    });
+#endif
 }
 
 }  // namespace zdm::app

@@ -36,8 +36,27 @@ QString lockFilePath()
            QStringLiteral("/zelvaronix_exec.lock");
 }
 
-InstanceLock::InstanceLock(const QString &path)
+bool InstanceLock::adopt(const QString &path, int inherited)
 {
+    struct stat held {};
+    struct stat named {};
+    const QByteArray native = path.toLocal8Bit();
+    if (::fstat(inherited, &held) != 0 || ::lstat(native.constData(), &named) != 0 || !S_ISREG(held.st_mode) ||
+        held.st_uid != ::getuid() || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return false;
+    // The lock is this open file's already: taking it again cannot wait.
+    if (::flock(inherited, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    ::fcntl(inherited, F_SETFD, FD_CLOEXEC);
+    fd_ = inherited;
+    state_ = State::Running;
+    return true;
+}
+
+InstanceLock::InstanceLock(const QString &path, int inherited)
+{
+    if (inherited >= 0 && adopt(path, inherited))
+        return;
     const QByteArray native = path.toLocal8Bit();
     fd_ = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd_ < 0) {

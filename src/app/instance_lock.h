@@ -27,7 +27,11 @@ public:
     // Opens `path` for writing without following a link (created 0600 when
     // missing), refuses anything but a regular file owned by this user, and
     // tries the lock. The descriptor stays open for the object's life.
-    explicit InstanceLock(const QString &path);
+    // `inherited`, when not -1, is a descriptor of `path` that the process
+    // which started this one locked and left open across exec: it is taken
+    // (Running) when it is that file and holds the lock, and closed at exec
+    // from then on; otherwise `path` is opened as above.
+    explicit InstanceLock(const QString &path, int inherited = -1);
     ~InstanceLock();
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
@@ -35,8 +39,13 @@ public:
     State state() const { return state_; }
     // For Refused: one line that says what is wrong and what to do.
     QString message() const { return message_; }
+    // The locked descriptor, for a process that replaces itself with the
+    // program and hands the lock to it (-1 when none is open).
+    int descriptor() const { return fd_; }
 
 private:
+    bool adopt(const QString &path, int inherited);
+
     int fd_ = -1;
     State state_ = State::Refused;
     QString message_;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +162,16 @@ TEST(PrivateLockFolderTest, IsTheUsersOwnRuntimeFolderElseTheConfigurationFolder
               0);
 }
 
+// Whether a child process finds the lock at `path` held (Messenger).
+bool anotherProcessMeetsTheLock(const QString &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(InstanceLock(path).state() == InstanceLock::State::Messenger ? 0 : 1);
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(InstanceLockTest, OneHolderAtATimeAndTheLockGoesWithIt)
 {
     const QString path = test::makeScratchDir(QStringLiteral("lock")) + QStringLiteral("/x.lock");
@@ -168,13 +179,40 @@ TEST(InstanceLockTest, OneHolderAtATimeAndTheLockGoesWithIt)
         const InstanceLock first(path);
         EXPECT_EQ(first.state(), InstanceLock::State::Running);
         // Another process meets the held lock.
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(InstanceLock(path).state() == InstanceLock::State::Messenger ? 0 : 1);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(anotherProcessMeetsTheLock(path));
         EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup), 0);
+    }
+    EXPECT_EQ(InstanceLock(path).state(), InstanceLock::State::Running);
+}
+
+TEST(InstanceLockTest, TheLockHandedOverAcrossExecIsTakenOnlyForItsOwnFile)
+{
+    const QString folder = test::makeScratchDir(QStringLiteral("handed-lock"));
+    const QString path = folder + QStringLiteral("/x.lock");
+    const QString other = folder + QStringLiteral("/other.lock");
+    int handed = -1;
+    {
+        const InstanceLock first(path);
+        ASSERT_EQ(first.state(), InstanceLock::State::Running);
+        // The start that took the lock leaves its descriptor open for the
+        // program it becomes (here: a copy of it, as exec keeps it).
+        handed = ::fcntl(first.descriptor(), F_DUPFD, 3);
+        ASSERT_GE(handed, 3);
+    }
+    {
+        const InstanceLock adopted(path, handed);
+        EXPECT_EQ(adopted.state(), InstanceLock::State::Running);
+        EXPECT_EQ(adopted.descriptor(), handed);
+        // Children of the program do not inherit it.
+        EXPECT_EQ(::fcntl(handed, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+        // Still the one holder.
+        EXPECT_TRUE(anotherProcessMeetsTheLock(path));
+
+        // A descriptor of another file, or none, is not the lock: the named
+        // file is locked as usual, and here someone holds it.
+        const InstanceLock stranger_file(other, ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC));
+        EXPECT_EQ(stranger_file.state(), InstanceLock::State::Running);
+        EXPECT_EQ(InstanceLock(path, 9999).state(), InstanceLock::State::Messenger);
     }
     EXPECT_EQ(InstanceLock(path).state(), InstanceLock::State::Running);
 }

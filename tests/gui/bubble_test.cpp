@@ -138,7 +138,7 @@ TEST_F(Bubbles, NotifyCarriesTheExactArgumentsAndEachKindItsSound)
         EXPECT_EQ(call[u"summary"_s].toString(), title);
         EXPECT_EQ(call[u"body"_s].toString(), text);
         EXPECT_TRUE(call[u"actions"_s].toArray().isEmpty());
-        EXPECT_EQ(call[u"hints"_s].toInt(), 0);
+        EXPECT_EQ(call[u"hints"_s].toObject(), QJsonObject());
         EXPECT_EQ(call[u"expire_timeout"_s].toInt(), c.milliseconds);
 
         const QList<QStringList> played = path.calls(u"ffplay"_s);

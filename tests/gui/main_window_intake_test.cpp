@@ -113,8 +113,9 @@ protected:
         return dialogs_.back().get();
     }
 
-    // Hands `links` over as a second start does.
-    static void handOver(const QStringList &links)
+    // Hands `links` over as a second start does; without `mark` the marker
+    // is left for a later hand-off to write.
+    static void handOver(const QStringList &links, bool mark = true)
     {
         RecordList records;
         for (const QString &link : links)
@@ -123,7 +124,8 @@ protected:
         plugins.createTables();
         plugins.insertInPluginsTable(records);
         plugins.closeConnections();
-        writeFile(pluginReadyMarkerPath(), QByteArray());
+        if (mark)
+            writeFile(pluginReadyMarkerPath(), QByteArray());
     }
 
     RecordList add_link;
@@ -140,8 +142,8 @@ TEST_F(MainWindowIntakeTest, AHandedBatchOpensMediaDialogsUpToTheMaximumAndTheRe
     // Four media links, a maximum of 3: three media dialogs, the fourth to
     // the add-link dialog. The watcher finds the marker and deletes it.
     handOver({u"https://vimeo.com/1"_s, u"https://vimeo.com/2"_s, u"https://vimeo.com/3"_s, u"https://vimeo.com/4"_s});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return add_link.size() == 1; }, 5000));
-    EXPECT_EQ(media.size(), 3);
+    // The media dialogs wait for the window's look for yt-dlp and ffmpeg.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return add_link.size() == 1 && media.size() == 3; }, 20000));
     EXPECT_EQ(text(media[2], u"link"_s), u"https://vimeo.com/3"_s);
     EXPECT_EQ(text(add_link[0], u"link"_s), u"https://vimeo.com/4"_s);
     EXPECT_FALSE(QFile::exists(pluginReadyMarkerPath()));
@@ -195,6 +197,31 @@ TEST_F(MainWindowIntakeTest, OneLinkStartsWithoutADialogWhenTheUserSwitchedItOff
     EXPECT_TRUE(plugin_queue.isEmpty());
 }
 
+TEST_F(MainWindowIntakeTest, SecondStartsReadInOneLookStayHandOffsOfTheirOwn)
+{
+    settings_->setValue(u"settings/dont-show-addlinkwindow"_s, u"yes"_s);
+    settings_->setValue(u"settings/download_path"_s, makeScratchDir(u"direct"_s));
+    auto window = openWindow();
+    // Two starts with one link each, then a browser's batch of two, all
+    // found by one look: two downloads and one plug-in queue dialog.
+    handOver({u"http://127.0.0.1:9/first.bin"_s}, false);
+    handOver({u"http://127.0.0.1:9/second.bin"_s}, false);
+    handOver({u"http://127.0.0.1:9/a.bin"_s, u"http://127.0.0.1:9/b.bin"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin_queue.size() == 1; }, 5000));
+    ASSERT_EQ(window->download_table->downloadModel()->rowCount(), 2);
+    QStringList started;
+    for (int row = 0; row < 2; ++row) {
+        const QString gid = window->download_table->downloadModel()->text(row, gui::Column::gid);
+        started << text(*window->zelvaronix_db->searchGidInAddLinkTable(gid), u"link"_s);
+    }
+    started.sort();
+    EXPECT_EQ(started, (QStringList{u"http://127.0.0.1:9/first.bin"_s, u"http://127.0.0.1:9/second.bin"_s}));
+    ASSERT_EQ(plugin_queue[0].size(), 2);
+    EXPECT_EQ(text(plugin_queue[0][0], u"link"_s), u"http://127.0.0.1:9/a.bin"_s);
+    EXPECT_EQ(text(plugin_queue[0][1], u"link"_s), u"http://127.0.0.1:9/b.bin"_s);
+    EXPECT_TRUE(add_link.isEmpty());
+}
+
 TEST_F(MainWindowIntakeTest, TheShowWindowMarkerBringsTheHiddenWindowBack)
 {
     auto window = openWindow();
@@ -208,6 +235,8 @@ TEST_F(MainWindowIntakeTest, TheShowWindowMarkerBringsTheHiddenWindowBack)
 TEST_F(MainWindowIntakeTest, TheClipboardGoesToTheDialogItsLinksCallFor)
 {
     auto window = openWindow();
+    // A media dialog opens once the window has looked for yt-dlp and ffmpeg.
+    ASSERT_TRUE(QTest::qWaitFor([] { return gui::tool_probes_running.load() == 0; }, 20000));
     QClipboard *clipboard = QGuiApplication::clipboard();
     // Three lines, two of them links: the text import dialog, from a
     // temporary file that holds the clipboard's text and goes afterwards.

@@ -30,7 +30,10 @@ TEST_F(MainWindowMediaTest, FindVideoLinksNeedsYtdlpAndFfmpeg)
 {
     auto window = makeWindow();
     // Both are installed here; the window finds them in the background.
-    ASSERT_TRUE(waitUntil([] { return gui::media_library_installed.load() && gui::ffmpeg_is_installed.load(); }, 20000));
+    ASSERT_TRUE(waitUntil([] {
+        return gui::tool_probes_running.load() == 0 && gui::media_library_installed.load() &&
+               gui::ffmpeg_is_installed.load();
+    }, 20000));
 
     gui::ffmpeg_is_installed = false;
     window->videoFinderAddLinkAction->trigger();
@@ -41,9 +44,16 @@ TEST_F(MainWindowMediaTest, FindVideoLinksNeedsYtdlpAndFfmpeg)
     EXPECT_TRUE(window->addlinkwindows_list.isEmpty());
     box->close();
 
-    gui::ffmpeg_is_installed = true;
+    // While a probe still runs, nothing is called missing: the dialog waits
+    // for the probe and opens once it has found the tools.
+    ++gui::tool_probes_running;
     window->showVideoFinderAddLinkWindow(Record{{u"link"_s, u"http://127.0.0.1:9/watch"_s}});
-    ASSERT_EQ(window->addlinkwindows_list.size(), 1);
+    QTest::qWait(300);
+    EXPECT_TRUE(window->addlinkwindows_list.isEmpty());
+    EXPECT_EQ(window->findChild<QMessageBox *>(u"video_finder_error_messageBox"_s), nullptr);
+    gui::ffmpeg_is_installed = true;
+    --gui::tool_probes_running;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->addlinkwindows_list.size() == 1; }, 2000));
     auto *dialog = qobject_cast<gui::VideoFinderAddLink *>(window->addlinkwindows_list[0].data());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

@@ -94,6 +94,7 @@ pass "dpkg installed the package into a fresh root"
     echo usr/bin/zelvaronix
     echo usr/bin/zelvaronix-get
     echo usr/libexec/zelvaronix/zelvaronix-media-worker
+    echo usr/libexec/zelvaronix/zelvaronix-app
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     echo "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -109,13 +110,16 @@ check "the installed files are exactly the expected ones" \
     diff -u "$work/expected-files.txt" "$work/installed-files.txt"
 
 executable_mode() { [ "$(stat -c %a "$1")" = 755 ]; }
-for program in usr/bin/zelvaronix usr/bin/zelvaronix-get usr/libexec/zelvaronix/zelvaronix-media-worker; do
+for program in usr/bin/zelvaronix usr/bin/zelvaronix-get usr/libexec/zelvaronix/zelvaronix-media-worker \
+    usr/libexec/zelvaronix/zelvaronix-app; do
     check "$program is executable by everyone" executable_mode "$root/$program"
 done
 # The program looks for its worker at bin/../libexec/zelvaronix.
 check "the worker lies where bin/ expects it" test -x "$root/usr/bin/../libexec/zelvaronix/zelvaronix-media-worker"
+check "the application program lies where bin/ expects it" test -x "$root/usr/bin/../libexec/zelvaronix/zelvaronix-app"
 stripped() { ! readelf -S "$1" | grep -q '\.debug_info'; }
 check "the programs carry no debugging information" stripped "$root/usr/bin/zelvaronix"
+check "the application program carries no debugging information" stripped "$root/usr/libexec/zelvaronix/zelvaronix-app"
 
 png_size() {  # width and height from the PNG header
     od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'
@@ -130,7 +134,8 @@ package_of() {  # the package that holds a library, by its path or its real path
     dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1 ||
         dpkg -S "$(readlink -f "$1")" 2>/dev/null | head -n1 | cut -d: -f1 || true
 }
-for program in usr/bin/zelvaronix usr/bin/zelvaronix-get usr/libexec/zelvaronix/zelvaronix-media-worker; do
+for program in usr/bin/zelvaronix usr/bin/zelvaronix-get usr/libexec/zelvaronix/zelvaronix-media-worker \
+    usr/libexec/zelvaronix/zelvaronix-app; do
     missing=
     ldd "$root/$program" >"$work/ldd.txt"
     for needed in $(readelf -d "$root/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

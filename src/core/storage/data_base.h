@@ -334,11 +334,14 @@ public:
     void createTables();
     // Each record: link, referer, load_cookies, user_agent, header, out
     // (missing ones are written empty), stored with status "new", in list
-    // order, in one transaction.
+    // order, in one transaction. The records of one call are one hand-off.
     void insertInPluginsTable(const RecordList &list_);
     // The rows still "new", in row order, as records of the six fields above;
     // exactly those rows are marked "old" in the same transaction.
     RecordList returnNewLinks();
+    // The same rows, one list per hand-off (the records of one
+    // insertInPluginsTable call), in the order they were handed over.
+    QList<RecordList> returnNewHandOffs();
     void deleteOldLinks();
     void closeConnections();
 

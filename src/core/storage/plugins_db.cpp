@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace zdm {
@@ -45,9 +47,15 @@ PluginsDB::~PluginsDB() = default;
 void PluginsDB::createTables()
 {
     conn_->run([](SQLite::Database &db) {
+        // handoff: the ID of the first row its hand-off wrote. A table from
+        // before it gets the column; its rows then form one hand-off.
         db.exec("CREATE TABLE IF NOT EXISTS plugins_db_table("
                 "ID INTEGER PRIMARY KEY, link TEXT, referer TEXT, load_cookies TEXT, user_agent TEXT, "
-                "header TEXT, out TEXT, status TEXT)");
+                "header TEXT, out TEXT, status TEXT, handoff INTEGER)");
+        SQLite::Statement columns(db, "SELECT count(*) FROM pragma_table_info('plugins_db_table') "
+                                      "WHERE name = 'handoff'");
+        if (columns.executeStep() && columns.getColumn(0).getInt() == 0)
+            db.exec("ALTER TABLE plugins_db_table ADD COLUMN handoff INTEGER");
     });
 }
 
@@ -55,11 +63,16 @@ void PluginsDB::insertInPluginsTable(const RecordList &list_)
 {
     conn_->run([&](SQLite::Database &db) {
         detail::WriteTransaction transaction(db);
+        // The write lock is held: no other hand-off can take the same ID.
+        SQLite::Statement next(db, "SELECT coalesce(max(ID), 0) + 1 FROM plugins_db_table");
+        next.executeStep();
+        const int64_t handoff = next.getColumn(0).getInt64();
         SQLite::Statement insert(db, "INSERT INTO plugins_db_table (link, referer, load_cookies, user_agent, header, "
-                                     "out, status) VALUES (?, ?, ?, ?, ?, ?, 'new')");
+                                     "out, status, handoff) VALUES (?, ?, ?, ?, ?, ?, 'new', ?)");
         for (const Record &record : list_) {
             for (int i = 0; i < linkFields().size(); ++i)
                 detail::bindText(insert, i + 1, record.value(linkFields().at(i)).value_or(QString()));
+            insert.bind(static_cast<int>(linkFields().size()) + 1, handoff);
             insert.exec();
             insert.reset();
         }
@@ -69,21 +82,34 @@ void PluginsDB::insertInPluginsTable(const RecordList &list_)
 
 RecordList PluginsDB::returnNewLinks()
 {
+    RecordList links;
+    for (const RecordList &handoff : returnNewHandOffs())
+        links << handoff;
+    return links;
+}
+
+QList<RecordList> PluginsDB::returnNewHandOffs()
+{
     return conn_->run([](SQLite::Database &db) {
         // The write lock is taken before reading: no other process can add a
         // row between the read and the marking, and a row added after the
         // commit is still "new" for the next call.
         detail::WriteTransaction transaction(db);
-        RecordList links;
+        QList<RecordList> handoffs;
         QList<qint64> ids;
-        SQLite::Statement select(db, "SELECT ID, link, referer, load_cookies, user_agent, header, out "
-                                     "FROM plugins_db_table WHERE status = 'new' ORDER BY ID");
+        std::optional<int64_t> last_handoff;
+        SQLite::Statement select(db, "SELECT ID, link, referer, load_cookies, user_agent, header, out, "
+                                     "coalesce(handoff, 0) FROM plugins_db_table WHERE status = 'new' ORDER BY ID");
         while (select.executeStep()) {
             ids << select.getColumn(0).getInt64();
             Record record;
             for (int i = 0; i < linkFields().size(); ++i)
                 record.insert(linkFields().at(i), detail::columnValue(select.getColumn(i + 1)));
-            links << record;
+            const int64_t handoff = select.getColumn(static_cast<int>(linkFields().size()) + 1).getInt64();
+            if (handoffs.isEmpty() || handoff != last_handoff)
+                handoffs.append(RecordList());
+            handoffs.last() << record;
+            last_handoff = handoff;
         }
         SQLite::Statement mark(db, "UPDATE plugins_db_table SET status = 'old' WHERE ID = ?");
         for (const qint64 id : std::as_const(ids)) {
@@ -92,7 +118,7 @@ RecordList PluginsDB::returnNewLinks()
             mark.reset();
         }
         transaction.commit();
-        return links;
+        return handoffs;
     });
 }
 

@@ -83,12 +83,14 @@ std::optional<bool> KeepAwakeState::tick(const QPoint &cursor)
 CheckVersionsThread::CheckVersionsThread(PlatformInfo platform, QObject *parent)
     : QThread(parent), platform_(std::move(platform))
 {
+    ++tool_probes_running;
 }
 
 void CheckVersionsThread::run()
 {
     const FfmpegVersion ffmpeg = ffmpegVersion();
     ffmpeg_is_installed.store(ffmpeg.installed);
+    --tool_probes_running;
     sendToLog(ffmpeg.log.text, ffmpeg.log.type);
     sendToLog(ffmpeg.version_text, u"INFO");
     sendToLog(u"C++ runtime: "_s + runtimeVersion(), u"INFO");

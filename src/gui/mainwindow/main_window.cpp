@@ -275,7 +275,11 @@ void MainWindow::connectContextMenus()
 
 void MainWindow::probeMediaLibrary()
 {
-    media_probe_ = std::jthread([] { media_library_installed = YtdlpProgram::probeDefault().isPresent(); });
+    ++tool_probes_running;
+    media_probe_ = std::jthread([] {
+        media_library_installed = YtdlpProgram::probeDefault().isPresent();
+        --tool_probes_running;
+    });
 }
 
 void MainWindow::restoreGeometryAndColumns()

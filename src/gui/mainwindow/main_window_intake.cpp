@@ -47,26 +47,30 @@ void MainWindow::connectLinkIntake()
 
 void MainWindow::checkPluginCall()
 {
-    RecordList links;
+    QList<RecordList> handoffs;
     try {
-        links = plugins_db->returnNewLinks();
+        handoffs = plugins_db->returnNewHandOffs();
     } catch (const std::exception &e) {
         sendToLog(u"The handed-over links could not be read: "_s + QString::fromUtf8(e.what()), u"ERROR");
     }
     plugin_links_checked.store(true);
-    if (links.isEmpty())
+    if (handoffs.isEmpty())
         return;
 
     zelvaronix_setting.sync();
-    const PluginDispatch plan =
-        planPluginDispatch(links, settingInt(zelvaronix_setting, u"settings/video_finder/max_links"_s, 3));
-    for (const Record &media : plan.media)
-        showVideoFinderAddLinkWindow(media);
+    const int max_links = settingInt(zelvaronix_setting, u"settings/video_finder/max_links"_s, 3);
+    // Each hand-off (one browser message, one second start) on its own: two
+    // starts that came within one look are still two single links.
+    for (const RecordList &links : std::as_const(handoffs)) {
+        const PluginDispatch plan = planPluginDispatch(links, max_links);
+        for (const Record &media : plan.media)
+            showVideoFinderAddLinkWindow(media);
 
-    if (plan.rest.size() == 1)
-        takePluginLink(plan.rest.first());
-    else if (plan.rest.size() > 1)
-        pluginQueue(plan.rest);
+        if (plan.rest.size() == 1)
+            takePluginLink(plan.rest.first());
+        else if (plan.rest.size() > 1)
+            pluginQueue(plan.rest);
+    }
 }
 
 void MainWindow::takePluginLink(const Record &plugin_add_link_dictionary)

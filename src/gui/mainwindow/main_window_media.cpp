@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,13 @@ void MainWindow::connectMediaJobs()
 
 void MainWindow::showVideoFinderAddLinkWindow(const Record &video_dict)
 {
+    if (tool_probes_running.load() > 0) {
+        // Right after the start (a browser's links can start the program)
+        // the tools are still being looked for: the dialog waits for the
+        // answer rather than call them missing.
+        QTimer::singleShot(100, this, [this, video_dict] { showVideoFinderAddLinkWindow(video_dict); });
+        return;
+    }
     if (media_library_installed.load() && ffmpeg_is_installed.load()) {
         QWidget *dialog = window_makers_.video_finder_add_link ? window_makers_.video_finder_add_link(*this, video_dict)
                                                                : nullptr;

@@ -22,5 +22,8 @@ inline std::atomic<bool> ffmpeg_is_installed{false};
 // The media-extraction program answered with a usable version; the media
 // list dialog and the media download session need it.
 inline std::atomic<bool> media_library_installed{false};
+// The probes for ffmpeg and the media-extraction program still running: until
+// they end, neither can be said to be missing.
+inline std::atomic<int> tool_probes_running{0};
 
 }  // namespace zdm::gui

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +90,43 @@ TEST(PluginsDBTest, LinksComeBackOnceInOrder)
     const RecordList rest = db.returnNewLinks();
     ASSERT_EQ(rest.size(), 1);
     EXPECT_EQ(rest.at(0).value(u"link"_s), u"http://127.0.0.1/c"_s);
+}
+
+TEST(PluginsDBTest, EachInsertIsAHandOffOfItsOwnAndOldTablesAreOneHandOff)
+{
+    const QString path = makeScratchDir(u"plugins"_s) + u"/plugins.db"_s;
+    {
+        // A table as an older program wrote it, with a row not yet taken.
+        SQLite::Database old(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("CREATE TABLE plugins_db_table(ID INTEGER PRIMARY KEY, link TEXT, referer TEXT, "
+                 "load_cookies TEXT, user_agent TEXT, header TEXT, out TEXT, status TEXT)");
+        old.exec("INSERT INTO plugins_db_table (link, status) VALUES ('http://127.0.0.1/old1', 'new'), "
+                 "('http://127.0.0.1/old2', 'new')");
+    }
+    PluginsDB db(path);
+    db.createTables();
+    db.createTables();  // a second start finds the column there
+    db.insertInPluginsTable({Record{{u"link"_s, u"http://127.0.0.1/a"_s}}});
+    db.insertInPluginsTable({Record{{u"link"_s, u"http://127.0.0.1/b"_s}}, Record{{u"link"_s, u"http://127.0.0.1/c"_s}}});
+    db.insertInPluginsTable({Record{{u"link"_s, u"http://127.0.0.1/d"_s}}});
+    QList<QStringList> handoffs;
+    for (const RecordList &handoff : db.returnNewHandOffs()) {
+        handoffs.append(QStringList());
+        for (const Record &record : handoff)
+            handoffs.last() << text(record, u"link"_s);
+    }
+    EXPECT_EQ(handoffs, (QList<QStringList>{{u"http://127.0.0.1/old1"_s, u"http://127.0.0.1/old2"_s},
+                                            {u"http://127.0.0.1/a"_s},
+                                            {u"http://127.0.0.1/b"_s, u"http://127.0.0.1/c"_s},
+                                            {u"http://127.0.0.1/d"_s}}));
+    EXPECT_TRUE(db.returnNewHandOffs().isEmpty());
+
+    // After the old rows are deleted, IDs are used again: a new hand-off
+    // still stands apart from the one before it.
+    db.deleteOldLinks();
+    db.insertInPluginsTable({Record{{u"link"_s, u"http://127.0.0.1/e"_s}}});
+    db.insertInPluginsTable({Record{{u"link"_s, u"http://127.0.0.1/f"_s}}});
+    EXPECT_EQ(db.returnNewHandOffs().size(), 2);
 }
 
 TEST(PluginsDBTest, DefaultFileAndMarkersAreInTheScratchFolder)

@@ -62,16 +62,11 @@ def database_rows():
 
 
 def open_media_dialog(app, frame):
-    """Presses "Find Video Links" until the dialog opens: right after the start the program may still be
-    looking for yt-dlp and ffmpeg, and says so in an "Error!" box."""
-    def attempt():
-        if DIALOG_TITLE in window_titles(app):
-            return True
-        if "Error!" in window_titles(app):
-            press(find(window(app, "Error!"), pyatspi.ROLE_PUSH_BUTTON, "OK"))
-        press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Find Video Links"))
-        return False
-    wait_until(attempt, "the media list dialog", timeout=30, interval=1.0)
+    """Presses "Find Video Links": the dialog opens, right after the start too, when the program has
+    found yt-dlp and ffmpeg (and never says they are missing while it is still looking)."""
+    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Find Video Links"))
+    wait_until(lambda: DIALOG_TITLE in window_titles(app), "the media list dialog", timeout=30)
+    check("Error!" not in window_titles(app), "the program says a media tool is missing")
     return window(app, DIALOG_TITLE)
 
 
