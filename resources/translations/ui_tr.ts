@@ -232,6 +232,50 @@ Nadia Faraji</translation>
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server checksum file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum: not verified: no checksum known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum: %1 verified (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum: %1 mismatch (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum: %1 not verified yet (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sha-256:HEX, or the hex digits alone</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>after_download_src_ui_tr</name>
@@ -305,6 +349,10 @@ Nadia Faraji</translation>
     <message>
         <source>Don&apos;t show this message again.</source>
         <translation>Bu iletiyi bir daha gösterme.</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1496,14 @@ Nadia Faraji</translation>
     <message>
         <source>Defaults</source>
         <translation>Varsayılanlar</translation>
+    </message>
+    <message>
+        <source>Look for checksum files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
