@@ -234,47 +234,47 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم</translation>
     </message>
     <message>
         <source>server header</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسة الخادم</translation>
     </message>
     <message>
         <source>server checksum file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المجموع الاختباري على الخادم</translation>
     </message>
     <message>
         <source>Checksum: not verified: no checksum known</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري: لم يُتحقَّق منه: لا يوجد مجموع اختباري معروف</translation>
     </message>
     <message>
         <source>Checksum: %1 verified (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري: تم التحقق من %1 (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 mismatch (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري: %1 غير مطابق (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 not verified yet (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري: لم يُتحقَّق من %1 بعد (%2)</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري</translation>
     </message>
     <message>
         <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس مجموعًا اختباريًا. اكتبه بالصيغة sha-256:HEX (أو sha-512 أو sha-1 أو md5)، أو أدخل الأرقام الست عشرية وحدها.</translation>
     </message>
     <message>
         <source>Checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري: </translation>
     </message>
     <message>
         <source>sha-256:HEX, or the hex digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sha-256:HEX، أو الأرقام الست عشرية وحدها</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Look for checksum files</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن ملفات المجموع الاختباري</translation>
     </message>
     <message>
         <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>قبل اعتبار التنزيل مكتملًا، يُطابَق ملفه مع ملف مجموع اختباري يحتفظ به الخادم بجانبه (مثل file.iso.sha256 أو SHA256SUMS)، إن وُجد.</translation>
     </message>
 </context>
 <context>

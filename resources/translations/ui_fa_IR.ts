@@ -234,47 +234,47 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>کاربر</translation>
     </message>
     <message>
         <source>server header</source>
-        <translation type="unfinished"></translation>
+        <translation>سرایند کارساز</translation>
     </message>
     <message>
         <source>server checksum file</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده‌ی چک‌سام کارساز</translation>
     </message>
     <message>
         <source>Checksum: not verified: no checksum known</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام: وارسی نشد: هیچ چک‌سامی شناخته نیست</translation>
     </message>
     <message>
         <source>Checksum: %1 verified (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام: %1 تأیید شد (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 mismatch (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام: %1 مطابقت ندارد (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 not verified yet (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام: %1 هنوز وارسی نشده (%2)</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام</translation>
     </message>
     <message>
         <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک چک‌سام نیست. آن را به شکل sha-256:HEX (یا sha-512، sha-1، md5) بنویسید، یا تنها رقم‌های هگزادسیمال را وارد کنید.</translation>
     </message>
     <message>
         <source>Checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام: </translation>
     </message>
     <message>
         <source>sha-256:HEX, or the hex digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sha-256:HEX، یا تنها رقم‌های هگزادسیمال</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>چک‌سام</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Look for checksum files</source>
-        <translation type="unfinished"></translation>
+        <translation>جست‌وجوی پرونده‌های چک‌سام</translation>
     </message>
     <message>
         <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش از آن‌که بارگیری کامل شمرده شود، پرونده‌ی آن با پرونده‌ی چک‌سامی که کارساز کنارش نگه می‌دارد (مانند file.iso.sha256 یا SHA256SUMS)، اگر باشد، سنجیده می‌شود.</translation>
     </message>
 </context>
 <context>

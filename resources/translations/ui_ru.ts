@@ -234,47 +234,47 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>пользователь</translation>
     </message>
     <message>
         <source>server header</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок сервера</translation>
     </message>
     <message>
         <source>server checksum file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл контрольных сумм на сервере</translation>
     </message>
     <message>
         <source>Checksum: not verified: no checksum known</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма: не проверена: сумма неизвестна</translation>
     </message>
     <message>
         <source>Checksum: %1 verified (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма: %1 — проверена (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 mismatch (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма: %1 — не совпадает (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 not verified yet (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма: %1 — ещё не проверена (%2)</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма</translation>
     </message>
     <message>
         <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не контрольная сумма. Запишите её как sha-256:HEX (или sha-512, sha-1, md5) либо укажите только шестнадцатеричные цифры.</translation>
     </message>
     <message>
         <source>Checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма: </translation>
     </message>
     <message>
         <source>sha-256:HEX, or the hex digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sha-256:HEX или только шестнадцатеричные цифры</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Look for checksum files</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать файлы контрольных сумм</translation>
     </message>
     <message>
         <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежде чем загрузка будет считаться завершённой, её файл сверяется с файлом контрольных сумм, который сервер хранит рядом с ним (например, file.iso.sha256 или SHA256SUMS), если такой есть.</translation>
     </message>
 </context>
 <context>

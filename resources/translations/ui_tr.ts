@@ -234,47 +234,47 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanıcı</translation>
     </message>
     <message>
         <source>server header</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu üstbilgisi</translation>
     </message>
     <message>
         <source>server checksum file</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu sağlama toplamı dosyası</translation>
     </message>
     <message>
         <source>Checksum: not verified: no checksum known</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı: doğrulanmadı: bilinen sağlama toplamı yok</translation>
     </message>
     <message>
         <source>Checksum: %1 verified (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı: %1 doğrulandı (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 mismatch (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı: %1 eşleşmiyor (%2)</translation>
     </message>
     <message>
         <source>Checksum: %1 not verified yet (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı: %1 henüz doğrulanmadı (%2)</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı</translation>
     </message>
     <message>
         <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir sağlama toplamı değil. sha-256:HEX biçiminde (ya da sha-512, sha-1, md5) yazın veya yalnızca onaltılık basamakları girin.</translation>
     </message>
     <message>
         <source>Checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı: </translation>
     </message>
     <message>
         <source>sha-256:HEX, or the hex digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sha-256:HEX ya da yalnızca onaltılık basamaklar</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Look for checksum files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağlama toplamı dosyalarını ara</translation>
     </message>
     <message>
         <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir indirme tamamlandı sayılmadan önce dosyası, varsa sunucunun yanında tuttuğu sağlama toplamı dosyasıyla (file.iso.sha256 veya SHA256SUMS gibi) karşılaştırılır.</translation>
     </message>
 </context>
 <context>

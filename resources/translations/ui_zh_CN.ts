@@ -234,47 +234,47 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <source>server header</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器标头</translation>
     </message>
     <message>
         <source>server checksum file</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器校验和文件</translation>
     </message>
     <message>
         <source>Checksum: not verified: no checksum known</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和：未验证：没有已知的校验和</translation>
     </message>
     <message>
         <source>Checksum: %1 verified (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和：%1 已验证（%2）</translation>
     </message>
     <message>
         <source>Checksum: %1 mismatch (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和：%1 不匹配（%2）</translation>
     </message>
     <message>
         <source>Checksum: %1 not verified yet (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和：%1 尚未验证（%2）</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和</translation>
     </message>
     <message>
         <source>This is not a checksum. Write it as sha-256:HEX (or sha-512, sha-1, md5), or give the hex digits alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是校验和。请写成 sha-256:HEX（或 sha-512、sha-1、md5）形式，或只填写十六进制数字。</translation>
     </message>
     <message>
         <source>Checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>校验和： </translation>
     </message>
     <message>
         <source>sha-256:HEX, or the hex digits alone</source>
-        <translation type="unfinished"></translation>
+        <translation>sha-256:HEX，或只填十六进制数字</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>校验和</translation>
     </message>
 </context>
 <context>
@@ -1499,11 +1499,11 @@ Nadia Faraji</translation>
     </message>
     <message>
         <source>Look for checksum files</source>
-        <translation type="unfinished"></translation>
+        <translation>查找校验和文件</translation>
     </message>
     <message>
         <source>Before a download is called complete, its file is checked against a checksum file that the server keeps beside it (such as file.iso.sha256 or SHA256SUMS), when there is one.</source>
-        <translation type="unfinished"></translation>
+        <translation>在将下载视为完成之前，如果服务器在文件旁边存有校验和文件（例如 file.iso.sha256 或 SHA256SUMS），则用它来校验该文件。</translation>
     </message>
 </context>
 <context>
