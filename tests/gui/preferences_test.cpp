@@ -173,14 +173,17 @@ TEST_F(PreferencesTest, OpeningFillsEveryTabFromTheStore)
     settings_->setValue(u"settings/look-for-checksum-files"_s, u"no"_s);
     auto main = makeWindow();
     auto dialog = openPreferences(*main);
-    EXPECT_EQ(dialog->windowTitle(), u"Preferences"_s);
+    // The stored locale is Persian: the dialog speaks it.
+    const auto persian = [](const char *text) { return QCoreApplication::translate("setting_ui_tr", text); };
+    EXPECT_NE(persian("Preferences"), u"Preferences"_s);
+    EXPECT_EQ(dialog->windowTitle(), persian("Preferences"));
     EXPECT_FALSE(dialog->look_for_checksum_files_checkBox->isChecked());
     EXPECT_EQ(dialog->setting_tabWidget->currentWidget(), dialog->style_tab);
     EXPECT_EQ(dialog->setting_tabWidget->count(), 7);
     EXPECT_EQ(dialog->tries_spinBox->value(), 12);
     EXPECT_EQ(dialog->wait_queue_time->time(), QTime(1, 5));
     EXPECT_EQ(dialog->volume_dial->value(), 99);
-    EXPECT_EQ(dialog->volume_label->text(), u"Volume : 99"_s);
+    EXPECT_EQ(dialog->volume_label->text(), persian("Volume : ") + u"99"_s);
     EXPECT_EQ(dialog->lang_comboBox->currentData().toString(), u"fa_IR"_s);
     EXPECT_EQ(dialog->lang_comboBox->currentText(), QLocale(u"fa_IR"_s).nativeLanguageName());
     EXPECT_EQ(dialog->lang_comboBox->count(), 18);
@@ -192,9 +195,9 @@ TEST_F(PreferencesTest, OpeningFillsEveryTabFromTheStore)
     EXPECT_EQ(dialog->max_links_spinBox->value(), 7);
     EXPECT_FALSE(dialog->fontComboBox->isEnabled()) << "custom font is off";
     ASSERT_EQ(dialog->shortcut_table->rowCount(), 9);
-    EXPECT_EQ(dialog->shortcut_table->item(0, 0)->text(), u"Quit"_s);
+    EXPECT_EQ(dialog->shortcut_table->item(0, 0)->text(), persian("Quit"));
     EXPECT_EQ(dialog->shortcut_table->item(0, 1)->text(), u"Ctrl+Q"_s);
-    EXPECT_EQ(dialog->shortcut_table->item(8, 0)->text(), u"Import Links from Text File"_s);
+    EXPECT_EQ(dialog->shortcut_table->item(8, 0)->text(), persian("Import Links from Text File"));
     EXPECT_EQ(dialog->shortcut_table->item(8, 1)->text(), u"Ctrl+O"_s);
     // Every control has a name; a spin box's or font box's own line is part of it.
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -90,15 +91,22 @@ StartInfo currentStartInfo()
     StartInfo start;
     start.os = systemName();
     start.test_launcher = qEnvironmentVariable(kTestLauncherVariable);
+    QString argv0;
     if (!QCoreApplication::instance()) {
 #if defined(Q_OS_LINUX)
         start.executable = QFileInfo(u"/proc/self/exe"_s).canonicalFilePath();
+        // The name this process was started by: a program that replaced
+        // itself with another keeps it, and the launchers must name the
+        // program the user started.
+        QFile command_line(u"/proc/self/cmdline"_s);
+        if (command_line.open(QIODevice::ReadOnly))
+            argv0 = QFile::decodeName(command_line.read(4096).split('\0').constFirst());
 #endif
-        return start;
+    } else {
+        start.executable = QCoreApplication::applicationFilePath();
+        const QStringList arguments = QCoreApplication::arguments();
+        argv0 = arguments.isEmpty() ? QString() : arguments.first();
     }
-    start.executable = QCoreApplication::applicationFilePath();
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString argv0 = arguments.isEmpty() ? QString() : arguments.first();
     if (argv0.contains(u'/') || (start.os == Os::WINDOWS && argv0.contains(u'\\')))
         start.started_as = QFileInfo(argv0).absoluteFilePath();
     else if (!argv0.isEmpty())
