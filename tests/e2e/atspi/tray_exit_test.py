@@ -145,7 +145,9 @@ def exit_while_downloading():
     folder = os.path.join(HOME, "e2e-downloads")
     os.makedirs(folder)
     settings(folder, dont_show_addlinkwindow="yes")
-    server, port = serve(source, "/exit.bin", 512 * 1024)
+    # Slow enough (six parts at 128 KiB/s each, about 8 s) that File > Exit
+    # comes while it runs, even on a busy machine.
+    server, port = serve(source, "/exit.bin", 128 * 1024)
     link = f"http://127.0.0.1:{port}/exit.bin"
     try:
         program = start_program()
