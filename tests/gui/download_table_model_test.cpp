@@ -4,10 +4,12 @@
 // poll's status records; the selection and the scroll position survive polls.
 
 #include "forms/download_table.h"
+#include "test_env.h"
 
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,36 @@ TEST(DownloadTableModel, SelectionAndScrollPositionSurviveAHundredPolls)
     EXPECT_EQ(view.currentIndex().row(), 120);
     EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(view.downloadModel()->text(120, gui::Column::percent), u"99%"_s);
+}
+
+}  // namespace
+}  // namespace zdm::test
+
+namespace zdm::test {
+namespace {
+
+// In a right-to-left list, sizes, speeds, dates and links are drawn as one
+// left-to-right run ("1 MiB", never "MiB 1"); names keep the list's direction,
+// and a left-to-right list draws every text as it is.
+TEST(DownloadTableWidget, RightToLeftListsKeepNumbersAndUnitsInOrder)
+{
+    const QString file = makeScratchDir(u"direction"_s) + u"/settings.ini"_s;
+    for (const bool right_to_left : {true, false}) {
+        SCOPED_TRACE(right_to_left ? "rtl" : "ltr");
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(u"ui_direction"_s, right_to_left ? u"rtl"_s : u"ltr"_s);
+        gui::DownloadTableWidget view(settings);
+        view.downloadModel()->setRows({row(u"g"_s)});
+        const auto shown = [&](int column) {
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(view.itemDelegateForIndex(view.model()->index(0, column)));
+            return delegate->displayText(view.model()->index(0, column).data(), QLocale());
+        };
+        const QString isolated = QChar(0x2066) + u"1 MiB"_s + QChar(0x2069);
+        EXPECT_EQ(shown(gui::Column::size), right_to_left ? isolated : u"1 MiB"_s);
+        EXPECT_EQ(shown(gui::Column::file_name), u"name-g"_s);
+        // The model's texts, which the accessibility tree reads, stay plain.
+        EXPECT_EQ(view.downloadModel()->text(0, gui::Column::size), u"1 MiB"_s);
+    }
 }
 
 }  // namespace

@@ -332,12 +332,26 @@ void ProgressBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->restore();
 }
 
+QString LeftToRightTextDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    const QString text = QStyledItemDelegate::displayText(value, locale);
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return text.isEmpty() ? text : QChar(0x2066) + text + QChar(0x2069);
+}
+
 DownloadTableWidget::DownloadTableWidget(const QSettings &settings, QWidget *parent)
     : QTableView(parent), model_(new DownloadTableModel(this))
 {
     setLayoutDirection(uiDirection(settings));
     setModel(model_);
     setItemDelegateForColumn(Column::percent, new ProgressBarDelegate(this));
+    if (layoutDirection() == Qt::RightToLeft) {
+        auto *left_to_right = new LeftToRightTextDelegate(this);
+        for (const int column : {Column::size, Column::downloaded_size, Column::connections, Column::rate,
+                                 Column::estimate_time_left, Column::link, Column::first_try_date,
+                                 Column::last_try_date})
+            setItemDelegateForColumn(column, left_to_right);
+    }
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

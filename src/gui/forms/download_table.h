@@ -117,6 +117,16 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
+// Draws a left-to-right text ("1 MiB", "2 KiB/s", a date, a link) as one
+// isolated left-to-right run, so that a right-to-left list does not turn
+// "1 MiB" into "MiB 1". What the model holds is not changed.
+class LeftToRightTextDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
+
 class DownloadTableWidget : public QTableView {
     Q_OBJECT
 public:
