@@ -290,7 +290,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(end_time))
         record[u"end_time"_s] = parser.value(end_time);
     if (given_digest)
-        record[u"checksum"_s] = digestAlgorithmName(given_digest->algorithm) + u':' + QString::fromLatin1(given_digest->hex);
+        record[u"checksum"_s] = userDigestText(*given_digest);
     const bool show_progress = !parser.isSet(quiet) && ::isatty(STDERR_FILENO);
 
     std::signal(SIGINT, onSignal);

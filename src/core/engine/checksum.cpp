@@ -180,6 +180,11 @@ QString digestSourceText(DigestSource source)
     return {};
 }
 
+QString userDigestText(const ExpectedDigest &digest)
+{
+    return digestAlgorithmName(digest.algorithm) + u':' + QString::fromLatin1(digest.hex);
+}
+
 std::optional<ExpectedDigest> parseUserDigest(const QString &text)
 {
     const QString given = text.trimmed();

@@ -36,6 +36,9 @@ struct ExpectedDigest {
     bool operator==(const ExpectedDigest &) const = default;
 };
 
+// "sha-256:hex": how a digest the user gave is kept and shown again.
+QString userDigestText(const ExpectedDigest &digest);
+
 // What a user types: "sha-256:HEX" (any algorithm name above) or a bare hex
 // string whose length says the algorithm. Spaces around are ignored.
 std::optional<ExpectedDigest> parseUserDigest(const QString &text);

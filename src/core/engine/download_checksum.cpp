@@ -55,6 +55,19 @@ private:
     bool too_large_ = false;
 };
 
+// Runs a read or write of the digest table. A database that fails is logged
+// and counts as knowing nothing: the download itself goes on.
+template <typename Operation>
+auto orLogged(const QString &gid, Operation &&operation) -> decltype(operation())
+{
+    try {
+        return operation();
+    } catch (const std::exception &e) {
+        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid, u"ERROR");
+        return decltype(operation())();
+    }
+}
+
 }  // namespace
 
 std::optional<ExpectedDigest> Download::digestFromChecksumFiles()
@@ -98,28 +111,22 @@ std::optional<ExpectedDigest> Download::digestFromChecksumFiles()
 std::optional<ExpectedDigest> Download::expectedDigest()
 {
     // The user's word first; it stays in the table as given.
-    try {
-        if (const auto row = host_.database().searchGidInChecksumTable(gid_);
-            row && text(*row, u"source"_s) == digestSourceText(DigestSource::User)) {
-            const auto algorithm = digestAlgorithmFromName(text(*row, u"algorithm"_s));
-            const auto given = parseUserDigest(text(*row, u"expected"_s));
-            if (algorithm && given && given->algorithm == *algorithm)
-                return ExpectedDigest{*algorithm, given->hex, DigestSource::User};
-        }
-    } catch (const std::exception &e) {
-        sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
+    if (const auto row = orLogged(gid_, [this] { return host_.database().searchGidInChecksumTable(gid_); });
+        row && text(*row, u"source"_s) == digestSourceText(DigestSource::User)) {
+        const auto algorithm = digestAlgorithmFromName(text(*row, u"algorithm"_s));
+        const auto given = parseUserDigest(text(*row, u"expected"_s));
+        if (algorithm && given && given->algorithm == *algorithm)
+            return ExpectedDigest{*algorithm, given->hex, DigestSource::User};
     }
     // The probe's answer stands for the whole file.
     std::optional<ExpectedDigest> found = digestFromHeaders(file_header_, true);
     if (!found && look_for_checksum_files_)
         found = digestFromChecksumFiles();
     if (found) {
-        try {
+        orLogged(gid_, [&] {
             host_.database().setExpectedChecksum(gid_, digestAlgorithmName(found->algorithm),
                                                  QString::fromLatin1(found->hex), digestSourceText(found->source));
-        } catch (const std::exception &e) {
-            sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-        }
+        });
     }
     return found;
 }
@@ -145,11 +152,7 @@ bool Download::verifyChecksum()
         error);
     verify_percent_ = -1;
     const auto storeResult = [this](const QString &result) {
-        try {
-            host_.database().setChecksumResult(gid_, result);
-        } catch (const std::exception &e) {
-            sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid_, u"ERROR");
-        }
+        orLogged(gid_, [&] { host_.database().setChecksumResult(gid_, result); });
     };
     if (!got) {
         if (status() != DownloadStatus::Stopped)

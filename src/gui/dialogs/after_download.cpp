@@ -58,7 +58,7 @@ AfterDownloadWindow::AfterDownloadWindow(MainWindow &main_window, const Record &
     file_name_label->setAccessibleName(file_name);
     size_label->setText(after_download_src_ui_tr::tr("<b>Size</b>: ") + text(dict_, u"size"_s).toHtmlEscaped());
     checksum_label->setTextFormat(Qt::PlainText);
-    checksum_label->setText(checksumSummary(main_window.database(), gid));
+    checksum_label->setText(checksumSummary(checksumRow(main_window.database(), gid)));
     checksum_label->setAccessibleName(checksum_label->text());
 
     link_lineEdit->setEnabled(false);

@@ -26,14 +26,18 @@ QString sourceText(const QString &source)
 
 }  // namespace
 
-QString checksumSummary(ZelvaronixDB &db, const QString &gid)
+std::optional<Record> checksumRow(ZelvaronixDB &db, const QString &gid)
 {
-    std::optional<Record> row;
     try {
-        row = db.searchGidInChecksumTable(gid);
+        return db.searchGidInChecksumTable(gid);
     } catch (const std::exception &e) {
         sendToLog(QString::fromUtf8(e.what()) + u" - GID: "_s + gid, u"ERROR");
+        return std::nullopt;
     }
+}
+
+QString checksumSummary(const std::optional<Record> &row)
+{
     const auto algorithm = row ? digestAlgorithmFromName(text(*row, u"algorithm"_s)) : std::nullopt;
     if (!algorithm || text(*row, u"expected"_s).isEmpty())
         return QCoreApplication::translate("addlink_ui_tr", "Checksum: not verified: no checksum known");
@@ -52,7 +56,7 @@ std::optional<QString> checksumFieldValue(QWidget *window, const QString &typed)
     if (typed.trimmed().isEmpty())
         return QString();
     if (const auto digest = parseUserDigest(typed))
-        return digestAlgorithmName(digest->algorithm) + u':' + QString::fromLatin1(digest->hex);
+        return userDigestText(*digest);
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("addlink_ui_tr", "Checksum"),
                     QCoreApplication::translate(
                         "addlink_ui_tr",

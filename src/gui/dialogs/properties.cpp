@@ -164,11 +164,11 @@ void PropertiesWindow::fillFields()
         checksum_lineEdit->hide();
         return;
     }
-    checksum_status_label->setText(checksumSummary(parent_.database(), first_.gid));
+    const auto row = checksumRow(parent_.database(), first_.gid);
+    checksum_status_label->setText(checksumSummary(row));
     checksum_status_label->setAccessibleName(checksum_status_label->text());
     checksum_status_label->show();
-    if (const auto row = parent_.database().searchGidInChecksumTable(first_.gid);
-        row && text(*row, u"source"_s) == u"user"_s)
+    if (row && text(*row, u"source"_s) == u"user"_s)
         checksum_lineEdit->setText(text(*row, u"algorithm"_s) + u':' + text(*row, u"expected"_s));
     stored_checksum_ = checksum_lineEdit->text();
 }
